@@ -1,4 +1,5 @@
 #include "tools/bake/Kinds.h"
+#include "tools/bake/art/Preview.h"
 
 #include <CLI/CLI.hpp>
 #include <unistd.h>
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     Settings settings{.cache = "build/bake-cache",
                       .threads = std::max(1u, std::thread::hardware_concurrency()),
                       .showProgress = isatty(STDERR_FILENO) == 1};
+    PreviewSettings preview;
     std::filesystem::path out;
 
     CLI::App app("Turns the sources in content/ into the package that the program reads.", "vortland-bake");
@@ -21,12 +23,20 @@ int main(int argc, char** argv) {
     app.add_option("--jobs", settings.threads, "How many threads to use")
         ->envname("VORTLAND_BAKE_JOBS")
         ->check(CLI::PositiveNumber);
+    auto* previewing = app.add_option("--preview", preview.patterns, "Draw the pictures whose names match");
+    app.add_option("--every", preview.every, "Show every Nth picture")->needs(previewing)->check(CLI::PositiveNumber);
+    app.add_option("--zoom", preview.zoom, "Pixels per point")->needs(previewing)->check(CLI::PositiveNumber);
+    app.add_option("--background", preview.background, "The colour behind the pictures")->needs(previewing);
     CLI11_PARSE(app, argc, argv);
 
     try {
         Bakery bakery(settings);
-        planEverything(bakery);
-        bakery.writePackage(out);
+        if (*previewing) {
+            writePreview(bakery, preview, out);
+        } else {
+            planEverything(bakery);
+            bakery.writePackage(out);
+        }
         for (const std::string& mistake : bakery.mistakes()) fmt::print(stderr, "{}\n", mistake);
         return bakery.mistakes().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {

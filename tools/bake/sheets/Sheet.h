@@ -1,0 +1,30 @@
+#pragma once
+
+// From plain SVG to the package: rendering, trimming, packing, and the PNG and property-list files.
+
+#include "tools/bake/core/Bakery.h"
+#include "tools/bake/sheets/Renderer.h"
+
+namespace vortland::bake {
+
+/// A rendered and trimmed frame on its way to a sheet.
+struct Cutout {
+    Cutout(std::string name, const Artwork& artwork, const Cache& cache);
+
+    Bitmap bitmap() const;
+
+    std::string name;
+    Location where;
+    double width, height, density; ///< Of the untrimmed box.
+    Area area;                     ///< The part of the box that is kept.
+    Bytes compressed;
+    std::string digest; ///< Equal for equal pixels.
+};
+
+/// Makes `<path>.plist` and its pages. Cutouts from one file share a page if they fit on one.
+Job sheetJob(std::string path, std::vector<Cutout> cutouts, const Cache& cache);
+
+/// Makes a picture that is a file of its own, untrimmed.
+Job pictureJob(std::string path, Artwork artwork);
+
+} // namespace vortland::bake
