@@ -1,5 +1,6 @@
 #include "tools/bake/Kinds.h"
 
+#include "tools/bake/art/Pictures.h"
 #include "tools/bake/data/Data.h"
 
 namespace vortland::bake {
@@ -8,6 +9,10 @@ void planEverything(Bakery& bakery) {
     planFonts(bakery);
     planJson(bakery);
     planWaves(bakery);
+
+    // Jobs outlive the catalogue, so each takes what it needs from it.
+    const Catalogue catalogue(bakery);
+    planPictures(bakery, catalogue);
 }
 
 } // namespace vortland::bake

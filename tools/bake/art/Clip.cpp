@@ -26,7 +26,8 @@ Pose Clip::poseAt(double time) const {
     const double inCycle = played - std::floor(played);
     const bool isAtEnd = time >= 1 && inCycle == 0;
     Pose pose;
-    for (const Motion* motion : named_) motion->addTo(pose, std::lerp(span_[0], span_[1], isAtEnd ? 1 : inCycle), amount_);
+    for (const Motion* motion : named_)
+        motion->addTo(pose, std::lerp(span_[0], span_[1], isAtEnd ? 1 : inCycle), amount_);
     own_.addTo(pose, time);
     return pose;
 }

@@ -94,7 +94,8 @@ private:
             appendEscaped(out_, element.expand(element.node.value()));
         } else if (element.is("place")) {
             const Element instance = instantiate(element, file_.templates);
-            group(element, {"template"}, [&] { children(instance); }, &instance);
+            group(
+                element, {"template"}, [&] { children(instance); }, &instance);
         } else if (element.is("show")) {
             group(element, {"picture"}, [&] { show(element); });
         } else if (element.is("pose")) {
@@ -127,7 +128,8 @@ private:
         for (const pugi::xml_attribute attribute : element.node.attributes()) {
             const std::string_view name = attribute.name();
             if (isAmong(kCommonWords, name) || !isSvg(attribute.name())) continue;
-            attributes[name == "xlink:href" ? "href" : name] = withOwnIds(element, name, element.expand(attribute.value()));
+            attributes[name == "xlink:href" ? "href" : name] =
+                withOwnIds(element, name, element.expand(attribute.value()));
         }
         if (element.has("part") && isSvg("part")) move(element, attributes);
         std::string text;

@@ -76,7 +76,8 @@ const std::unordered_map<std::string_view, Function> kFunctions = {
     {"round", {1, 1, [](Arguments a) -> Value { return std::round(a[0].number()); }}},
     {"sqrt", {1, 1, [](Arguments a) -> Value { return std::sqrt(a[0].number()); }}},
     {"pow", {2, 2, [](Arguments a) -> Value { return std::pow(a[0].number(), a[1].number()); }}},
-    {"clamp", {3, 3, [](Arguments a) -> Value { return std::min(std::max(a[0].number(), a[1].number()), a[2].number()); }}},
+    {"clamp",
+     {3, 3, [](Arguments a) -> Value { return std::min(std::max(a[0].number(), a[1].number()), a[2].number()); }}},
     {"mix", {3, 3, mix}},
     {"ramp", {3, 3, ramp}},
     {"smooth", {1, 1, [](Arguments a) -> Value { return smooth(a[0].number()); }}},
@@ -85,11 +86,21 @@ const std::unordered_map<std::string_view, Function> kFunctions = {
     {"arc", {1, 1, arc}},
     {"rand", {1, kAny, [](Arguments a) -> Value { return randomFrom(a); }}},
     {"pick", {2, kAny, pick}},
-    {"darker", {2, 2, [](Arguments a) { return blend(colourOf(a[0]), {0, 0, 0}, a[1].number()); }}},
-    {"lighter", {2, 2, [](Arguments a) { return blend(colourOf(a[0]), {255, 255, 255}, a[1].number()); }}},
-    {"pad", {2, 2, [](Arguments a) -> Value {
-         return fmt::format("{:0{}}", std::lround(a[0].number()), std::max(1L, std::lround(a[1].number())));
-     }}},
+    {"darker",
+     {2, 2,
+      [](Arguments a) {
+          return blend(colourOf(a[0]), {0, 0, 0}, a[1].number());
+      }}},
+    {"lighter",
+     {2, 2,
+      [](Arguments a) {
+          return blend(colourOf(a[0]), {255, 255, 255}, a[1].number());
+      }}},
+    {"pad",
+     {2, 2,
+      [](Arguments a) -> Value {
+          return fmt::format("{:0{}}", std::lround(a[0].number()), std::max(1L, std::lround(a[1].number())));
+      }}},
 };
 
 /// The finaliser of SplitMix64: every bit of the input reaches every bit of the result.

@@ -9,9 +9,9 @@ namespace vortland::bake {
 namespace {
 
 const std::map<std::string, Channel> kChannels = {
-    {"x", Channel::x},           {"y", Channel::y},             {"rotate", Channel::rotate},
-    {"skew", Channel::skew},     {"scale", Channel::scale},     {"scaleX", Channel::scaleX},
-    {"scaleY", Channel::scaleY}, {"opacity", Channel::opacity}, {"show", Channel::show},
+    {"x", Channel::x},         {"y", Channel::y},           {"rotate", Channel::rotate}, {"skew", Channel::skew},
+    {"scale", Channel::scale}, {"scaleX", Channel::scaleX}, {"scaleY", Channel::scaleY}, {"opacity", Channel::opacity},
+    {"show", Channel::show},
 };
 
 const std::map<std::string, Easing> kEasings = {

@@ -25,7 +25,8 @@ struct Exhibit {
 std::vector<Exhibit> choose(const Catalogue& catalogue, const PreviewSettings& settings) {
     const std::vector<std::string> patterns = split(settings.patterns, ",");
     const auto matches = [&](const std::string& name) {
-        return std::ranges::any_of(patterns, [&](const auto& pattern) { return !fnmatch(pattern.c_str(), name.c_str(), 0); });
+        return std::ranges::any_of(patterns,
+                                   [&](const auto& pattern) { return !fnmatch(pattern.c_str(), name.c_str(), 0); });
     };
     std::vector<Exhibit> exhibits;
     size_t found = 0;
@@ -42,18 +43,20 @@ std::vector<Exhibit> choose(const Catalogue& catalogue, const PreviewSettings& s
 }
 
 /// The picture in its box, with as much of the end of its name below it as there is room for.
-Bitmap renderCell(const Figure& figure, std::string_view name, const std::string& svg, const PreviewSettings& settings) {
+Bitmap renderCell(const Figure& figure, std::string_view name, const std::string& svg,
+                  const PreviewSettings& settings) {
     const double zoom = settings.zoom > 0 ? settings.zoom : std::min(2.0, kRowWidth / figure.width);
     const double width = std::round(figure.width * zoom), height = std::round(figure.height * zoom);
     const double cellWidth = std::max<double>(width, kNarrowestCell);
     if (name.ends_with(".png")) name.remove_suffix(4);
     std::string label;
-    appendEscaped(label, name.substr(name.size() - std::min(name.size(), static_cast<size_t>(cellWidth / kLetterWidth))));
-    const std::string cell = fmt::format(
-        R"svg(<rect width="100%" height="100%" fill="#222"/><rect width="{0}" height="{1}" fill="{2}"/>)svg"
-        R"svg(<svg width="{0}" height="{1}"><g transform="scale({3})">{4}</g></svg>)svg"
-        R"svg(<text y="{5}" font-family="Liberation Sans" font-size="11" fill="#eee">{6}</text>)svg",
-        width, height, settings.background, zoom, svg, height + kLabelHeight - 3, label);
+    appendEscaped(label,
+                  name.substr(name.size() - std::min(name.size(), static_cast<size_t>(cellWidth / kLetterWidth))));
+    const std::string cell =
+        fmt::format(R"svg(<rect width="100%" height="100%" fill="#222"/><rect width="{0}" height="{1}" fill="{2}"/>)svg"
+                    R"svg(<svg width="{0}" height="{1}"><g transform="scale({3})">{4}</g></svg>)svg"
+                    R"svg(<text y="{5}" font-family="Liberation Sans" font-size="11" fill="#eee">{6}</text>)svg",
+                    width, height, settings.background, zoom, svg, height + kLabelHeight - 3, label);
     return render({figure.element.where(), cell, cellWidth, height + kLabelHeight, 1});
 }
 
@@ -86,7 +89,8 @@ void writePreview(Bakery& bakery, const PreviewSettings& settings, const std::fi
     bakery.inParallel("Drawing", exhibits.size(), [&](size_t index) {
         auto& [figure, frames, cells] = exhibits[index];
         const std::vector<std::string> drawings = drawFrames(catalogue, *figure);
-        for (const size_t i : frames) cells.push_back(renderCell(*figure, figure->frames[i].name, drawings[i], settings));
+        for (const size_t i : frames)
+            cells.push_back(renderCell(*figure, figure->frames[i].name, drawings[i], settings));
     });
     if (std::ranges::any_of(exhibits, [](const Exhibit& exhibit) { return !exhibit.cells.empty(); })) {
         writeFile(out, encodePng(arrange(exhibits), 1));

@@ -35,7 +35,8 @@ std::vector<std::vector<Cell>> cellsAt(double density, const std::vector<Cutout>
     for (size_t i = 0; i < cutouts.size(); ++i) {
         const Cutout& cutout = cutouts[i];
         if (cutout.density != density || cutout.area.width == 0 || !seen.insert(cutout.digest).second) continue;
-        byFile[cutout.where.file].push_back({i, {0, 0, cutout.area.width + 2 * kBorder, cutout.area.height + 2 * kBorder}});
+        byFile[cutout.where.file].push_back(
+            {i, {0, 0, cutout.area.width + 2 * kBorder, cutout.area.height + 2 * kBorder}});
     }
     std::vector<std::vector<Cell>> groups;
     for (auto& [file, cells] : byFile) groups.push_back(std::move(cells));
@@ -44,7 +45,8 @@ std::vector<std::vector<Cell>> cellsAt(double density, const std::vector<Cutout>
 
 Bytes pagePicture(const Page& page, double density, const std::vector<Cutout>& cutouts, const Cache& cache) {
     std::string recipe = fmt::format("page {}", density);
-    for (const Cell& cell : page.cells) recipe += fmt::format(" {} {} {}", cutouts[cell.id].digest, cell.area.x, cell.area.y);
+    for (const Cell& cell : page.cells)
+        recipe += fmt::format(" {} {} {}", cutouts[cell.id].digest, cell.area.x, cell.area.y);
     return cache.findOrMake(keyOf(kModule, recipe), [&] {
         Bitmap bitmap(page.width, page.height);
         for (const Cell& cell : page.cells) {
@@ -77,7 +79,8 @@ Outputs makeSheet(const std::string& path, const std::vector<Cutout>& cutouts, c
     const auto addPage = [&](const Page& page, double density) {
         const std::string picture = pages.empty() ? path + ".png" : fmt::format("{}.{}.png", path, pages.size() + 1);
         outputs.push_back({picture, pagePicture(page, density, cutouts, cache)});
-        pages.push_back({{"picture", std::filesystem::path(picture).filename().string()}, {"frames", framesOn(page, cutouts)}});
+        pages.push_back(
+            {{"picture", std::filesystem::path(picture).filename().string()}, {"frames", framesOn(page, cutouts)}});
     };
     std::set<double> densities;
     for (const Cutout& cutout : cutouts) densities.insert(cutout.density);
@@ -123,9 +126,8 @@ Job sheetJob(std::string path, std::vector<Cutout> cutouts, const Cache& cache) 
         recipe += fmt::format("\n{} {} {} {}", cutout.name, cutout.where.file, cutout.digest, describe(cutout, 0, 0));
     }
     const Location where = cutouts.front().where;
-    return {where, kModule, std::move(recipe), [path = std::move(path), cutouts = std::move(cutouts), &cache] {
-                return makeSheet(path, cutouts, cache);
-            }};
+    return {where, kModule, std::move(recipe),
+            [path = std::move(path), cutouts = std::move(cutouts), &cache] { return makeSheet(path, cutouts, cache); }};
 }
 
 Job pictureJob(std::string path, Artwork artwork) {
