@@ -1,5 +1,7 @@
 #include "tools/bake/art/Catalogue.h"
 
+#include <algorithm>
+
 namespace vortland::bake {
 namespace {
 

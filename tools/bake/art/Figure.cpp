@@ -4,6 +4,7 @@
 
 #include <fmt/printf.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vortland::bake {

@@ -43,6 +43,14 @@ Value mix(Arguments a) {
     return blend(colourOf(a[0]), colourOf(a[1]), a[2].number());
 }
 
+/// A shade that keeps its saturation: the weaker a channel is, the more it loses.
+Value deeper(Arguments a) {
+    const double depth = a[1].number();
+    Colour colour = colourOf(a[0]);
+    for (double& channel : colour) channel = 255 * std::pow(channel / 255, 1 + 2.4 * depth) * (1 - 0.4 * depth);
+    return blend(colour, colour, 0);
+}
+
 Value ramp(Arguments a) {
     const double t = a[0].number(), from = a[1].number(), to = a[2].number();
     return from == to ? double(t >= to) : unit((t - from) / (to - from));
@@ -96,6 +104,7 @@ const std::unordered_map<std::string_view, Function> kFunctions = {
       [](Arguments a) {
           return blend(colourOf(a[0]), {255, 255, 255}, a[1].number());
       }}},
+    {"deeper", {2, 2, deeper}},
     {"pad",
      {2, 2,
       [](Arguments a) -> Value {

@@ -3,6 +3,7 @@
 #include "tools/bake/art/Drawing.h"
 #include "tools/bake/sheets/Sheet.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace vortland::bake {
