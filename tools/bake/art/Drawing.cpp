@@ -14,7 +14,7 @@ constexpr int kDeepestGuest = 16;
 /// The attributes that steer the baker. The others are SVG's, and go on a group around what the element draws.
 const Names kCommonWords = {"if", "part", "pivot", "hidden"};
 const Names kRootWords = {"sheet", "density", "xmlns", "xmlns:xlink", "width", "height", "viewBox", "version"};
-const Names kFigureWords = {"name", "frames", "size", "origin", "sheet", "density", "loop", "poses"};
+const Names kFigureWords = {"name", "frames", "size", "origin", "bleed", "sheet", "density", "loop", "poses"};
 const Names kClipWords = {"name", "frames", "view", "motion", "amount", "cycles", "span", "poses", "loop"};
 const Names kPoseWords = {"figure", "view", "motion", "amount", "cycles", "span", "loop", "at", "clip", "frame"};
 
@@ -195,7 +195,8 @@ private:
     void show(const Element& element) {
         const auto [figure, frame] = canvas_.catalogue.frameFor(element, "picture", file_);
         out_ += fmt::format(R"(<svg x="{0}" y="{1}" width="{2}" height="{3}" viewBox="{0} {1} {2} {3}">)",
-                            -figure->originX, -figure->originY, figure->width, figure->height);
+                            -figure->originX - figure->bleed, -figure->originY - figure->bleed,
+                            figure->widthWithBleed(), figure->heightWithBleed());
         paintGuest(element, *figure, *frame);
         out_ += "</svg>";
     }
@@ -234,7 +235,8 @@ private:
 } // namespace
 
 Drawing draw(const Catalogue& catalogue, const Figure& figure, const Frame& frame) {
-    Canvas canvas{catalogue, fmt::format("<g transform=\"translate({} {})\">", figure.originX, figure.originY)};
+    Canvas canvas{catalogue, fmt::format("<g transform=\"translate({} {})\">", figure.originX + figure.bleed,
+                                         figure.originY + figure.bleed)};
     std::set<std::string> parts = Painter(canvas, figure, frame).paint();
     return {std::move(canvas.svg += "</g>"), std::move(parts)};
 }

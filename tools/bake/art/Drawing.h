@@ -5,7 +5,7 @@
 namespace vortland::bake {
 
 struct Drawing {
-    std::string svg;             ///< Plain SVG elements, in points from the top-left corner of the figure's box.
+    std::string svg; ///< Plain SVG elements, in points from the top-left corner of the figure's box and bleed.
     std::set<std::string> parts; ///< The parts that it has, shown or hidden.
 };
 

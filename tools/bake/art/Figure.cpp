@@ -86,6 +86,10 @@ void readBox(Figure& figure) {
     if (figure.width <= 0 || figure.height <= 0 || figure.density <= 0) {
         throw Mistake(element.where(), "the size and the density must be above 0");
     }
+    figure.bleed = element.number("bleed", 0);
+    if (figure.bleed < 0 || (figure.bleed > 0 && figure.sheet.empty())) {
+        throw Mistake(element.where(), "a bleed cannot be negative, and only the frames of a sheet can have one");
+    }
     if (!element.has("origin")) return;
     const std::vector<double> origin =
         element.text("origin") == "centre" ? std::vector{size[0] / 2, size[1] / 2} : element.numbers("origin", 2);

@@ -23,10 +23,14 @@ struct Figure {
     std::string sheet; ///< Empty if each frame is a file of its own.
     double density = 0;
     double width = 0, height = 0, originX = 0, originY = 0;
+    double bleed = 0; ///< How far the drawing may reach beyond its box, on every side.
     std::vector<Element> views;
     std::vector<Element> extras; ///< Other children, which mean something to other exports, such as `<skeleton>`.
     std::vector<Frame> frames;
     std::vector<Track> ownTracks; ///< Those written in its clips, whose parts it must have.
+
+    double widthWithBleed() const { return width + 2 * bleed; }
+    double heightWithBleed() const { return height + 2 * bleed; }
 
     /// The index of the view that an element's `view` attribute names, or of the first.
     size_t viewFor(const Element& user) const;

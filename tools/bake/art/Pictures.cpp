@@ -33,11 +33,12 @@ std::vector<Cutout> bakeFigure(Bakery& bakery, const Catalogue& catalogue, const
     const Location where = figure.element.where();
     std::vector<Cutout> cutouts;
     for (size_t i = 0; i < drawings.size(); ++i) {
-        Artwork artwork{where, std::move(drawings[i]), figure.width, figure.height, figure.density};
+        Artwork artwork{where, std::move(drawings[i]), figure.widthWithBleed(), figure.heightWithBleed(),
+                        figure.density};
         if (figure.sheet.empty()) {
             bakery.add(pictureJob(figure.file->source().packageFolder() + figure.frames[i].name, std::move(artwork)));
         } else {
-            cutouts.emplace_back(figure.frames[i].name, artwork, bakery.cache());
+            cutouts.emplace_back(figure.frames[i].name, artwork, figure.bleed, bakery.cache());
         }
     }
     return cutouts;

@@ -46,8 +46,9 @@ std::vector<Exhibit> choose(const Catalogue& catalogue, const PreviewSettings& s
 /// The picture in its box, with as much of the end of its name below it as there is room for.
 Bitmap renderCell(const Figure& figure, std::string_view name, const std::string& svg,
                   const PreviewSettings& settings) {
-    const double zoom = settings.zoom > 0 ? settings.zoom : std::min(2.0, kRowWidth / figure.width);
-    const double width = std::round(figure.width * zoom), height = std::round(figure.height * zoom);
+    const double zoom = settings.zoom > 0 ? settings.zoom : std::min(2.0, kRowWidth / figure.widthWithBleed());
+    const double width = std::round(figure.widthWithBleed() * zoom),
+                 height = std::round(figure.heightWithBleed() * zoom);
     const double cellWidth = std::max<double>(width, kNarrowestCell);
     if (name.ends_with(".png")) name.remove_suffix(4);
     std::string label;

@@ -58,7 +58,8 @@ Bytes pagePicture(const Page& page, double density, const std::vector<Cutout>& c
 
 std::string describe(const Cutout& cutout, int x, int y) {
     return fmt::format("{} {} {} {} {:.7g} {:.7g} {} {}", x, y, cutout.area.width, cutout.area.height,
-                       cutout.area.x / cutout.density, cutout.area.y / cutout.density, cutout.width, cutout.height);
+                       cutout.area.x / cutout.density - cutout.bleed, cutout.area.y / cutout.density - cutout.bleed,
+                       cutout.width, cutout.height);
 }
 
 Json framesOn(const Page& page, const std::vector<Cutout>& cutouts) {
@@ -101,9 +102,9 @@ Outputs makeSheet(const std::string& path, const std::vector<Cutout>& cutouts, c
 
 } // namespace
 
-Cutout::Cutout(std::string name, const Artwork& artwork, const Cache& cache)
-    : name(std::move(name)), where(artwork.where), width(artwork.width), height(artwork.height),
-      density(artwork.density) {
+Cutout::Cutout(std::string name, const Artwork& artwork, double bleed, const Cache& cache)
+    : name(std::move(name)), where(artwork.where), width(artwork.width - 2 * bleed), height(artwork.height - 2 * bleed),
+      density(artwork.density), bleed(bleed) {
     const Bytes entry = cache.findOrMake(keyOf(kModule, artwork.document()), [&] { return renderEntry(artwork); });
     compressed = entry.substr(sizeof area);
     std::memcpy(&area, entry.data(), sizeof area);

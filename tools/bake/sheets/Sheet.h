@@ -9,14 +9,16 @@ namespace vortland::bake {
 
 /// A rendered and trimmed frame on its way to a sheet.
 struct Cutout {
-    Cutout(std::string name, const Artwork& artwork, const Cache& cache);
+    /// The frame's box is the artwork's less `bleed` on every side.
+    Cutout(std::string name, const Artwork& artwork, double bleed, const Cache& cache);
 
     Bitmap bitmap() const;
 
     std::string name;
     Location where;
     double width, height, density; ///< Of the untrimmed box.
-    Area area;                     ///< The part of the box that is kept.
+    double bleed;
+    Area area; ///< The part of the artwork that is kept.
     Bytes compressed;
     std::string digest; ///< Equal for equal pixels.
 };
