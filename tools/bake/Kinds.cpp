@@ -1,6 +1,7 @@
 #include "tools/bake/Kinds.h"
 
 #include "tools/bake/art/Pictures.h"
+#include "tools/bake/art/Roads.h"
 #include "tools/bake/data/Data.h"
 
 namespace vortland::bake {
@@ -12,6 +13,7 @@ void planEverything(Bakery& bakery) {
 
     // Jobs outlive the catalogue, so each takes what it needs from it.
     const Catalogue catalogue(bakery);
+    planRoads(bakery, catalogue);
     planPictures(bakery, catalogue);
 }
 

@@ -14,6 +14,12 @@ void define(ArtFile& file, const Element& definition) {
     });
 }
 
+std::string pathDataOf(const Element& roads, const ArtFile& file) {
+    std::string data;
+    forEachItem(roads, file.templates, [&](const Element& road) { data += road.text("d"); });
+    return data;
+}
+
 } // namespace
 
 Catalogue::Catalogue(const Bakery& bakery) {
@@ -62,6 +68,7 @@ void Catalogue::readTopLevel(const Document& document, ArtFile& file, Scope& sco
             scope = visitItem(element, file.templates,
                               [&](const Element& item) { readItem(item, file, &document == file.document); });
         }
+        if (element.is("roads")) scope = scope.with("roads", pathDataOf(element, file));
     }
 }
 

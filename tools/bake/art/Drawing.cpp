@@ -1,5 +1,6 @@
 #include "tools/bake/art/Drawing.h"
 
+#include "tools/bake/art/Scenery.h"
 #include "tools/bake/sheets/Renderer.h"
 
 #include <algorithm>
@@ -17,6 +18,8 @@ const Names kRootWords = {"sheet", "density", "xmlns", "xmlns:xlink", "width", "
 const Names kFigureWords = {"name", "frames", "size", "origin", "bleed", "sheet", "density", "loop", "poses"};
 const Names kClipWords = {"name", "frames", "view", "motion", "amount", "cycles", "span", "poses", "loop"};
 const Names kPoseWords = {"figure", "view", "motion", "amount", "cycles", "span", "loop", "at", "clip", "frame"};
+const Names kSceneryWords = {"at",   "d",      "every",   "aside", "over", "tries",
+                             "seed", "inside", "outside", "where", "room", "height"};
 
 /// SVG's initial values, so that a picture looks the same wherever it is shown.
 constexpr std::string_view kFreshStyle =
@@ -100,6 +103,8 @@ private:
             group(element, {"picture"}, [&] { show(element); });
         } else if (element.is("pose")) {
             group(element, kPoseWords, [&] { pose(element); });
+        } else if (isScenery(element)) {
+            group(element, kSceneryWords, [&] { stand(element); });
         } else if (isAmong({"picture", "figure", "view", "clip", "include", "roads"}, element.tag())) {
             throw Mistake(element.where(), "<{}> cannot stand inside a drawing", element.tag());
         } else {
@@ -190,6 +195,13 @@ private:
             write(timed(definition->second));
         }
         out_ += "</defs>";
+    }
+
+    void stand(const Element& scenery) {
+        for (const Spot& spot : layOut(scenery, file_.templates)) {
+            wrap("g", fmt::format(" transform=\"translate({:.1f} {:.1f})\"", spot.point.x, spot.point.y),
+                 [&] { children(spot.element); });
+        }
     }
 
     void show(const Element& element) {

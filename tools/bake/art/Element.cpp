@@ -135,6 +135,16 @@ std::vector<double> Element::numbers(const char* attribute, size_t count) const 
     return result;
 }
 
+std::vector<Point> Element::points(const char* attribute) const {
+    const std::string list = text(attribute);
+    return locatingMistakes(*this, list, [&] { return parsePoints(list); });
+}
+
+std::vector<Curve> Element::curves(const char* attribute) const {
+    const std::string data = text(attribute);
+    return locatingMistakes(*this, data, [&] { return parseCurves(data); });
+}
+
 Element Element::with(std::string name, Value value) const {
     Element inner = *this;
     inner.scope = scope.with(std::move(name), std::move(value));

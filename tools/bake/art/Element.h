@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/bake/art/Curve.h"
 #include "tools/bake/art/Value.h"
 #include "tools/bake/core/Source.h"
 
@@ -37,6 +38,8 @@ struct Element {
     double number(const char* attribute, double fallback) const;
     bool flag(const char* attribute, bool fallback = false) const;
     std::vector<double> numbers(const char* attribute, size_t count) const;
+    std::vector<Point> points(const char* attribute) const;
+    std::vector<Curve> curves(const char* attribute) const;
 
     [[nodiscard]] Element with(std::string name, Value value) const;
 };

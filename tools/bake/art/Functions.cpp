@@ -1,5 +1,7 @@
 #include "tools/bake/art/Functions.h"
 
+#include "tools/bake/art/Curve.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -67,6 +69,37 @@ Value arc(Arguments a) {
     return 4 * t * (1 - t);
 }
 
+/// Rolling hills from 0 to 1, about one unit across.
+double noise(double x, double y, const Value& seed) {
+    const double left = std::floor(x), top = std::floor(y);
+    const auto corner = [&](double dx, double dy) {
+        return randomFrom(std::array<Value, 3>{left + dx, top + dy, seed});
+    };
+    const auto row = [&](double dy) { return std::lerp(corner(0, dy), corner(1, dy), smooth(x - left)); };
+    return std::lerp(row(0), row(1), smooth(y - top));
+}
+
+Value spline(Arguments lists, bool isClosed) {
+    std::string joined;
+    for (const Value& list : lists) joined += list.text() + ' ';
+    return splineThrough(parsePoints(joined), isClosed);
+}
+
+/// ragged(path, depth, spacing): the same strokes, wandering up to `depth` to either side.
+Value ragged(Arguments a) {
+    if (a[2].number() <= 0) throw BadExpression("the spacing must be above 0");
+    std::string data;
+    for (const Curve& curve : parseCurves(a[0].text())) {
+        std::vector<Point> points;
+        for (const Station& station : curve.stations(a[2].number())) {
+            const double chance = randomFrom(std::array<Value, 2>{station.point.x, station.point.y});
+            points.push_back(station.aside(a[1].number() * (2 * chance - 1)));
+        }
+        data += splineThrough(points, curve.isClosed);
+    }
+    return data;
+}
+
 struct Function {
     size_t fewest;
     size_t most;
@@ -105,6 +138,10 @@ const std::unordered_map<std::string_view, Function> kFunctions = {
           return blend(colourOf(a[0]), {255, 255, 255}, a[1].number());
       }}},
     {"deeper", {2, 2, deeper}},
+    {"noise", {3, 3, [](Arguments a) -> Value { return noise(a[0].number(), a[1].number(), a[2]); }}},
+    {"curve", {1, kAny, [](Arguments a) { return spline(a, false); }}},
+    {"loop", {1, kAny, [](Arguments a) { return spline(a, true); }}},
+    {"ragged", {3, 3, ragged}},
     {"pad",
      {2, 2,
       [](Arguments a) -> Value {
