@@ -32,3 +32,10 @@ function(sources_under out)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS ${patterns})
     set(${out} ${files} PARENT_SCOPE)
 endfunction()
+
+# Precompiles the library headers that nearly every file needs, and any further ones given.
+function(precompile_standard_headers target)
+    target_precompile_headers(${target} PRIVATE
+        <algorithm> <array> <cmath> <filesystem> <functional> <map> <memory> <optional> <set> <span> <string>
+        <unordered_map> <unordered_set> <variant> <vector> <fmt/core.h> ${ARGN})
+endfunction()
