@@ -3,6 +3,7 @@
 #include "tools/bake/art/Pictures.h"
 #include "tools/bake/art/Roads.h"
 #include "tools/bake/data/Data.h"
+#include "tools/bake/skeleton/Skeletons.h"
 
 namespace vortland::bake {
 
@@ -15,6 +16,7 @@ void planEverything(Bakery& bakery) {
     const Catalogue catalogue(bakery);
     planRoads(bakery, catalogue);
     planPictures(bakery, catalogue);
+    planSkeletons(bakery, catalogue);
 }
 
 } // namespace vortland::bake

@@ -43,6 +43,7 @@ std::string transformOf(const PartPose& pose, const std::vector<double>& pivot) 
 struct Canvas {
     const Catalogue& catalogue;
     std::string svg;
+    bool marksParts = false;
     int painters = 0;
 };
 
@@ -157,6 +158,13 @@ private:
         const PartPose pose = poseOf(part);
         std::vector<double>& pivot = pivots_.try_emplace(part, 2, 0.0).first->second;
         if (element.has("pivot")) pivot = element.numbers("pivot", 2);
+        if (canvas_.marksParts && depth_ == 0) {
+            attributes.insert({{"part", part},
+                               {"pivotX", formatNumber(pivot[0])},
+                               {"pivotY", formatNumber(pivot[1])},
+                               {"hidden", element.flag("hidden") ? "yes" : "no"}});
+            return;
+        }
         if (const std::string transform = transformOf(pose, pivot); !transform.empty()) {
             attributes["transform"].insert(0, transform);
         }
@@ -251,6 +259,12 @@ Drawing draw(const Catalogue& catalogue, const Figure& figure, const Frame& fram
                                          figure.originY + figure.bleed)};
     std::set<std::string> parts = Painter(canvas, figure, frame).paint();
     return {std::move(canvas.svg += "</g>"), std::move(parts)};
+}
+
+Drawing drawMarked(const Catalogue& catalogue, const Figure& figure, size_t view) {
+    Canvas canvas{.catalogue = catalogue, .marksParts = true};
+    std::set<std::string> parts = Painter(canvas, figure, {.view = view}).paint();
+    return {std::move(canvas.svg), std::move(parts)};
 }
 
 std::vector<std::string> drawFrames(const Catalogue& catalogue, const Figure& figure) {

@@ -12,6 +12,10 @@ struct Drawing {
 /// Expands a frame, with just the definitions that it refers to. The frame need not be one of the figure's own.
 Drawing draw(const Catalogue& catalogue, const Figure& figure, const Frame& frame);
 
+/// A view at rest, about its own origin, for cutting into parts: none is hidden, and each has the attributes `part`,
+/// `pivotX`, `pivotY` and `hidden`.
+Drawing drawMarked(const Catalogue& catalogue, const Figure& figure, size_t view);
+
 /// The SVG of each of the figure's frames. Also checks that its clips move only parts that it has.
 std::vector<std::string> drawFrames(const Catalogue& catalogue, const Figure& figure);
 
