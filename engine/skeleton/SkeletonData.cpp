@@ -54,9 +54,9 @@ public:
     }
 
     template <typename Data>
-    std::optional<Data> result(Data data, std::string& problem) const {
-        problem = problem_;
-        return problem.empty() ? std::optional(std::move(data)) : std::nullopt;
+    Result<Data> result(Data data) const {
+        if (!problem_.empty()) return Fault{problem_};
+        return data;
     }
 
 private:
@@ -144,7 +144,7 @@ float Track::steppedAt(float seconds) const {
     return next == keys.begin() ? next->value : std::prev(next)->value;
 }
 
-std::optional<SkeletonData> readSkeleton(std::string_view text, std::string& problem) {
+Result<SkeletonData> readSkeleton(std::string_view text) {
     Reader in(text);
     SkeletonData skeleton;
     skeleton.armature = in.textAt(in.root(), "armature");
@@ -158,10 +158,10 @@ std::optional<SkeletonData> readSkeleton(std::string_view text, std::string& pro
     for (const Json& animation : in.listAt(in.root(), "animations")) {
         skeleton.animations.emplace(in.textAt(animation, "name"), readAnimation(in, animation, skeleton));
     }
-    return in.result(std::move(skeleton), problem);
+    return in.result(std::move(skeleton));
 }
 
-std::optional<AtlasData> readAtlas(std::string_view text, std::string& problem) {
+Result<AtlasData> readAtlas(std::string_view text) {
     Reader in(text);
     AtlasData atlas;
     atlas.picture = in.textAt(in.root(), "picture");
@@ -172,7 +172,7 @@ std::optional<AtlasData> readAtlas(std::string_view text, std::string& problem) 
         in.require(region.width > 0 && region.height > 0, "a region is empty");
         atlas.regions.emplace(in.textAt(json, "name"), region);
     }
-    return in.result(std::move(atlas), problem);
+    return in.result(std::move(atlas));
 }
 
 } // namespace vortland

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Result.h"
+
 #include <array>
 #include <cstddef>
 #include <map>
@@ -84,8 +86,8 @@ struct AtlasData {
     std::map<std::string, Region, std::less<>> regions;
 };
 
-/// Both readers are safe on any text. When they refuse it, `problem` says why.
-[[nodiscard]] std::optional<SkeletonData> readSkeleton(std::string_view text, std::string& problem);
-[[nodiscard]] std::optional<AtlasData> readAtlas(std::string_view text, std::string& problem);
+/// Both readers are safe on any text.
+Result<SkeletonData> readSkeleton(std::string_view text);
+Result<AtlasData> readAtlas(std::string_view text);
 
 } // namespace vortland
