@@ -115,7 +115,7 @@ std::vector<Cutout> cutoutsOf(const Figure& figure, const Rig& rig, const Locati
         const std::string svg =
             fmt::format(R"svg(<g transform="translate({} {})">{}</g>)svg", figure.originX, figure.originY, piece.svg);
         cutouts.emplace_back(fmt::format("{} {}", part, cutouts.size()),
-                             Artwork{where, svg, figure.width, figure.height, figure.density}, cache);
+                             Artwork{where, svg, figure.width, figure.height, figure.density}, 0, cache);
         if (cutouts.back().area.width == 0)
             throw Mistake(where, "the part '{}' shows nothing in the figure's box", part);
     }
