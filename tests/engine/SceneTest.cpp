@@ -155,8 +155,9 @@ TEST_F(Scenes, AMenuActsWhereOneFingerLiftsAndNotWhileHidden) {
     int presses = 0;
     MenuItem* item = MenuItem::toggle({face, face}, [&] { ++presses; });
     item->setPosition({200, 200});
-    Node* root = stage.show(Node::create());
+    Node* root = Node::create();
     root->add(Menu::create({item}));
+    stage.show(root);
 
     stage.press({200, 200});
     EXPECT_EQ(item->frameName(), face.pressed);
