@@ -32,16 +32,19 @@ void Gauge::setPercentage(float percentage) {
 void Gauge::draw(Canvas& canvas, const Pen& pen) {
     if (percentage_ == 100) return Sprite::draw(canvas, pen);
     if (percentage_ == 0 || frame()->isBlank()) return;
-    if (sweep_ == Sweep::rightwards) return drawBar(canvas, pen);
+    if (sweep_ == Sweep::rightwards || sweep_ == Sweep::upwards) return drawBar(canvas, pen);
     drawDial(canvas, pen);
 }
 
 void Gauge::drawBar(Canvas& canvas, const Pen& pen) const {
     Rect box = frame()->box;
     Rect region = frame()->region;
-    const float shown = std::clamp((size().width * percentage_ / 100 - box.left()) / box.size.width, 0.0f, 1.0f);
-    box.size.width *= shown;
-    region.size.width *= shown;
+    const bool upwards = sweep_ == Sweep::upwards;
+    const auto length = upwards ? &Size::height : &Size::width;
+    const float margin = upwards ? box.bottom() : box.left();
+    const float shown = std::clamp((size().*length * percentage_ / 100 - margin) / box.size.*length, 0.0f, 1.0f);
+    box.size.*length *= shown;
+    region.size.*length *= shown;
     canvas.rectangle(*frame()->texture, pen.toWorld, box, region, Ink::of(colour(), pen.opacity));
 }
 

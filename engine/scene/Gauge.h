@@ -9,6 +9,7 @@ class Gauge final : public Sprite {
 public:
     enum class Sweep {
         rightwards, ///< a bar that grows from its left end
+        upwards,    ///< a bar that grows from its foot
         clockwise,  ///< a dial that grows from twelve o'clock
         anticlockwise,
     };
