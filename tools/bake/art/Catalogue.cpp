@@ -81,6 +81,8 @@ void Catalogue::readItem(const Element& item, ArtFile& file, bool isOwn) {
     } else if (item.is("roads")) {
         forEachItem(item, file.templates, defineHere);
         if (isOwn) file.roadLists.push_back(item);
+    } else if (item.is("sheet")) {
+        if (isOwn) file.sheets.push_back(item);
     } else if (item.has("id")) {
         define(file, item);
     } else if (!item.isText() && !item.is("title") && !item.is("desc")) {

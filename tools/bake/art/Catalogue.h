@@ -16,6 +16,7 @@ struct ArtFile {
     Templates templates;
     std::map<std::string, Element, std::less<>> definitions; ///< By id; a definition also answers for the ids in it.
     std::vector<Figure> figures;
+    std::vector<Element> sheets;    ///< Its `<sheet>`s, which are made even if no frame goes in them.
     std::vector<Element> roadLists; ///< Its `<roads>`.
 
     const Source& source() const { return document->source; }

@@ -9,10 +9,16 @@
 namespace vortland::bake {
 namespace {
 
+using Sheets = std::map<std::string, std::vector<Cutout>>;
+
+bool isBaked(const ArtFile& file) {
+    return file.source().wanted && !file.source().packageFolder().empty();
+}
+
 std::vector<const Figure*> wantedFigures(const Catalogue& catalogue) {
     std::vector<const Figure*> figures;
     for (const ArtFile& file : catalogue.files()) {
-        if (!file.source().wanted || file.source().packageFolder().empty()) continue;
+        if (!isBaked(file)) continue;
         for (const Figure& figure : file.figures) figures.push_back(&figure);
     }
     return figures;
@@ -44,6 +50,15 @@ std::vector<Cutout> bakeFigure(Bakery& bakery, const Catalogue& catalogue, const
     return cutouts;
 }
 
+void planEmptySheets(Bakery& bakery, const Catalogue& catalogue, const Sheets& filled) {
+    for (const ArtFile& file : catalogue.files()) {
+        for (const Element& sheet : file.sheets) {
+            const std::string path = file.source().packageFolder() + sheet.text("name");
+            if (isBaked(file) && !filled.contains(path)) bakery.add(sheetJob(sheet.where(), path, {}, bakery.cache()));
+        }
+    }
+}
+
 } // namespace
 
 void planPictures(Bakery& bakery, const Catalogue& catalogue) {
@@ -58,7 +73,7 @@ void planPictures(Bakery& bakery, const Catalogue& catalogue) {
         cutouts[order[turn]] = bakeFigure(bakery, catalogue, *figures[order[turn]]);
     });
 
-    std::map<std::string, std::vector<Cutout>> sheets;
+    Sheets sheets;
     std::map<std::string, Location> owners;
     for (size_t i = 0; i < figures.size(); ++i) {
         for (Cutout& cutout : cutouts[i]) {
@@ -71,7 +86,11 @@ void planPictures(Bakery& bakery, const Catalogue& catalogue) {
             sheets[figures[i]->file->source().packageFolder() + figures[i]->sheet].push_back(std::move(cutout));
         }
     }
-    for (auto& [path, frames] : sheets) bakery.add(sheetJob(path, std::move(frames), bakery.cache()));
+    for (auto& [path, frames] : sheets) {
+        const Location where = frames.front().where;
+        bakery.add(sheetJob(where, path, std::move(frames), bakery.cache()));
+    }
+    planEmptySheets(bakery, catalogue, sheets);
 }
 
 } // namespace vortland::bake

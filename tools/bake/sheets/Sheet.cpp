@@ -121,13 +121,12 @@ Bitmap Cutout::bitmap() const {
     return bitmap;
 }
 
-Job sheetJob(std::string path, std::vector<Cutout> cutouts, const Cache& cache) {
+Job sheetJob(Location where, std::string path, std::vector<Cutout> cutouts, const Cache& cache) {
     std::string recipe = path;
     for (const Cutout& cutout : cutouts) {
         recipe += fmt::format("\n{} {} {} {}", cutout.name, cutout.where.file, cutout.digest, describe(cutout, 0, 0));
     }
-    const Location where = cutouts.front().where;
-    return {where, kModule, std::move(recipe),
+    return {std::move(where), kModule, std::move(recipe),
             [path = std::move(path), cutouts = std::move(cutouts), &cache] { return makeSheet(path, cutouts, cache); }};
 }
 

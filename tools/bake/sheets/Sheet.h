@@ -24,7 +24,7 @@ struct Cutout {
 };
 
 /// Makes `<path>.plist` and its pages. Cutouts from one file share a page if they fit on one.
-Job sheetJob(std::string path, std::vector<Cutout> cutouts, const Cache& cache);
+Job sheetJob(Location where, std::string path, std::vector<Cutout> cutouts, const Cache& cache);
 
 /// Makes a picture that is a file of its own, untrimmed.
 Job pictureJob(std::string path, Artwork artwork);
