@@ -48,10 +48,11 @@ private:
         return element.with("x", point.x).with("y", point.y).with("i", index).with("angle", angle);
     }
 
-    /// An element without children only keeps its ground open.
+    /// An element without children only keeps its ground open. What was placed by hand is meant to be seen, too.
     void take(Point point, const Element& element) {
         const bool isEmpty = !element.node.first_child();
-        if (element.has("room")) (isEmpty ? open_ : taken_).push_back({point, element.number("room")});
+        if (element.has("room"))
+            (isEmpty || element.is("spots") ? open_ : taken_).push_back({point, element.number("room")});
         if (!isEmpty) spots_.push_back({point, element});
     }
 
