@@ -14,6 +14,8 @@ public:
 
     /// Safe on any text. A fault names the line.
     static Result<Property> parse(std::string_view xml);
+    /// The same tree from CBOR, as the baker writes layouts. Safe on any bytes.
+    static Result<Property> parseCbor(std::string_view bytes);
     /// Reads a file of the package.
     static Result<Property> load(std::string_view fileName);
 
@@ -34,6 +36,7 @@ public:
     const Property& operator[](std::string_view key) const;
 
 private:
+    friend class CborReader;
     friend class PropertyReader;
 
     Kind kind_ = Kind::missing;

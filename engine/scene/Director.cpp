@@ -48,6 +48,10 @@ bool Director::isChangingScene() const {
     return asTransition(running_) || (!stack_.empty() && stack_.back() != running_);
 }
 
+void Director::pause() {
+    if (!std::exchange(paused_, true)) input().announce(kPausedEvent);
+}
+
 double Director::now() const {
     return static_cast<double>(frames_) / kFramesPerSecond;
 }

@@ -6,6 +6,9 @@
 
 namespace vortland {
 
+/// Announced when a pause begins, for what must not be left standing in it.
+constexpr const char* kPausedEvent = "paused";
+
 class Director final {
 public:
     explicit Director(Size windowPixels);
@@ -27,7 +30,7 @@ public:
     Node& backstage() const { return *backstage_; }
 
     /// Stops actions and timers, but not drawing or touches.
-    void pause() { paused_ = true; }
+    void pause();
     void resume() { paused_ = false; }
     bool isPaused() const { return paused_; }
 

@@ -8,6 +8,7 @@
 #include "engine/input/Listener.h"
 #include "engine/motion/Action.h"
 #include "engine/motion/Task.h"
+#include "engine/scene/Component.h"
 
 #include <string>
 #include <string_view>
@@ -109,6 +110,17 @@ public:
     /// The first node of that name in a depth-first search that starts with this one.
     Node* find(std::string_view name);
 
+    /// Takes ownership of the component, which must have no owner yet, and returns it.
+    template <class T>
+    T* addComponent(T* component) {
+        attach(component);
+        return component;
+    }
+    /// The first component of that name, or null.
+    Component* component(std::string_view name) const;
+    void removeComponent(Component* component);
+    void removeComponents();
+
     /// True from entered() to exited(). Actions, timers and listeners work only on stage, and wait otherwise.
     bool isOnStage() const { return phase_ != Phase::offStage; }
 
@@ -162,6 +174,7 @@ private:
     enum class Phase : std::uint8_t { offStage, entering, onStage, leaving };
 
     void adopt(Node* child);
+    void attach(Component* component);
     void enter();
     void arrive();
     void leave();
@@ -193,6 +206,7 @@ private:
     /// Kept alive by the scheduler; a task takes itself out when it ends.
     std::vector<Task*> tasks_;
     std::vector<Ref<Listener>> listeners_;
+    std::vector<Ref<Component>> components_;
     std::string name_;
 };
 

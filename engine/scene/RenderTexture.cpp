@@ -1,0 +1,21 @@
+#include "engine/scene/RenderTexture.h"
+
+#include "engine/render/Canvas.h"
+
+namespace vortland {
+
+RenderTexture* RenderTexture::of(std::initializer_list<Node*> nodes, Size size, float density) {
+    Texture* texture = Texture::target(size, density);
+    canvas().drawInto(*texture, {{}, texture->size()}, [&] {
+        for (Node* node : nodes) {
+            if (node) node->visit(canvas(), {});
+        }
+    });
+    return make<RenderTexture>(texture);
+}
+
+Image RenderTexture::image() const {
+    return canvas().read(*texture_);
+}
+
+} // namespace vortland
