@@ -26,6 +26,13 @@ TEST_F(SheetTest, TrimsSharesAndSeparatesDensities) {
     EXPECT_NE(baked("td/spare.plist"), "");
 }
 
+TEST_F(SheetTest, BleedKeepsWhatLiesOutsideTheBoxAndLeavesItsSize) {
+    writeArt("game/a.svg", R"(
+        <picture name="sword.png" sheet="s" size="4 4" bleed="6"><rect x="-3" y="-2" width="10" height="2"/></picture>)");
+    ASSERT_EQ(bake(), "");
+    EXPECT_THAT(valuesOf("td/s.plist", "sword.png"), ElementsAre("1 1 22 6 -3.5 -2.5 4 4"));
+}
+
 TEST(BitmapTest, AlphaIsStraightAndEdgesAreExtruded) {
     const Bitmap tile = render({{}, R"(<rect width="1" height="1" fill="red" opacity=".2"/>)", 2, 1, 1});
     const Pixel faint{255, 0, 0, 51}, clear{};
