@@ -1,0 +1,223 @@
+#include "Classes/battle/monsters/BaseMonster.h"
+
+#include "Classes/battle/BaseMap.h"
+#include "Classes/battle/GameManager.h"
+#include "Classes/battle/HpBar.h"
+#include "Classes/ui/hud/PlayerStateMenu.h"
+#include "engine/assets/Assets.h"
+#include "engine/motion/Actions.h"
+
+#include <algorithm>
+
+namespace vortland {
+namespace {
+
+constexpr int kLoopTag = 1;
+/// A step must rise or fall by more than this to show the monster from behind or from the front.
+constexpr float kSteepStep = 5;
+/// The map is cut into bands of this height, and lower bands are drawn in front.
+constexpr int kBandHeight = 100;
+constexpr int kTopBand = 10;
+
+constexpr std::pair<MonsterState, std::string_view> kLoopSuffixes[] = {
+    {stateRunRight, "runright"}, {stateRunLeft, "runleft"},   {stateRunUp, "runup"},
+    {stateRunDown, "rundown"},   {stateAttackLeft, "attack"}, {stateAttackRight, "attack"},
+};
+
+MonsterState headingOf(Point step) {
+    if (std::abs(step.y) > kSteepStep) return step.y > 0 ? stateRunUp : stateRunDown;
+    return step.x >= 0 ? stateRunRight : stateRunLeft;
+}
+
+} // namespace
+
+BaseMonster::BaseMonster(MonsterName name)
+    : kind_(monsterKind(name)), currHp_(kind_.hp), runSpeed_(kind_.speed), attackBySoldier_(!kind_.flies) {}
+
+void BaseMonster::init() {
+    setName(std::string(kind_.prefix));
+    monsterBody = add(Sprite::fromFrame(kind_.frame));
+    hpBar_ = monsterBody->addAt(HpBar::create(), monsterBody->size().at(0.5f, 1));
+    if (kind_.blood != Blood::none) {
+        const char* splat = kind_.blood == Blood::red ? "fx_blood_splat_red_0001.png" : "fx_blood_splat_green_0001.png";
+        bloodSplat_ = monsterBody->addAt(Sprite::fromFrame(splat), monsterBody->size().centre());
+        bloodSplat_->setVisible(false);
+    }
+    for (const auto& [state, suffix] : kLoopSuffixes)
+        loops_[state] = assets().findAnimation(name() + std::string(suffix));
+    eachFrame([this](float seconds) { update(seconds); });
+    setListener();
+}
+
+void BaseMonster::setListener() {
+    monsterBody->listenToTouches(
+        {.began = [this](const Touch& touch) { return isVisible() && monsterBody->containsWorldPoint(touch.location); },
+         .ended = [this](const Touch&) { BaseMap::around(*this).playerStateMenu->showMonsterInfo(this); }});
+}
+
+void BaseMonster::enterBattle(Node& map) {
+    map.add(this);
+    if (fate_ == Fate::alive) GameManager::getInstance()->monsters.emplace_back(this);
+}
+
+void BaseMonster::halt() {
+    fate_ = Fate::gone;
+    cancelTimers();
+    monsterBody->stopActions();
+}
+
+void BaseMonster::leaveBattle(Fate fate) {
+    fate_ = fate;
+    currHp_ = 0;
+    cancelTimers();
+    std::erase(GameManager::getInstance()->monsters, this);
+}
+
+MonsterState BaseMonster::getState() const {
+    if (fate_ == Fate::dead) return stateDeath;
+    return freezeSprite_ ? stateFrozen : state_;
+}
+
+void BaseMonster::update(float seconds) {
+    walk(seconds);
+    if (fate_ != Fate::alive || isPerforming_ || getState() == shownState_) return;
+    shownState_ = getState();
+    if (shownState_ != stateFrozen) showState(shownState_);
+}
+
+void BaseMonster::showState(MonsterState state) {
+    monsterBody->stopAction(kLoopTag);
+    monsterBody->setFlippedX(state == stateRunLeft || state == stateAttackLeft);
+    const bool waitsForTheFight = isHeld_ && state == heading_;
+    if (loops_[state] && !waitsForTheFight) monsterBody->run(forever(animate(loops_[state])), kLoopTag);
+}
+
+Action BaseMonster::animateOwn(std::string_view suffix) const {
+    return animate(name() + std::string(suffix));
+}
+
+void BaseMonster::setRoute(Path path, int index) {
+    pointsVector_ = std::move(path);
+    pointIndex_ = std::clamp(index, 0, static_cast<int>(pointsVector_.size()) - 1);
+}
+
+void BaseMonster::setOut(Path path, int index) {
+    setRoute(std::move(path), index);
+    runNextPoint();
+}
+
+Point BaseMonster::pointAt(int index) const {
+    return pointsVector_[std::min<std::size_t>(index, pointsVector_.size() - 1)];
+}
+
+void BaseMonster::runNextPoint() {
+    const Point currPoint = pointAt(pointIndex_);
+    monsterBody->setPosition(currPoint);
+    moveTarget_ = pointAt(++pointIndex_);
+    pace_ = runSpeed_;
+    setMonsterZorder(static_cast<int>(moveTarget_.y));
+    state_ = heading_ = headingOf(moveTarget_ - currPoint);
+    if (moveTarget_ == currPoint) {
+        --GameManager::getInstance()->life;
+        leaveBattle(Fate::gone);
+    }
+}
+
+void BaseMonster::setMonsterZorder(int y) {
+    if (const int band = y / kBandHeight; band >= 0 && band <= kTopBand) setZ(kTopBand - band);
+}
+
+// Time left over at a path point is spent on the next stretch, so the speed is exact however short the stretches are.
+void BaseMonster::walk(float seconds) {
+    while (isWalking()) {
+        if (pace_ <= 0) pace_ = runSpeed_;
+        if (pace_ <= 0) return;
+        const Point toGo = moveTarget_ - location();
+        const float needed = toGo.length() / pace_;
+        if (needed > seconds) return monsterBody->setPosition(location() + toGo * (seconds / needed));
+        seconds -= needed;
+        runNextPoint();
+    }
+}
+
+void BaseMonster::resume() {
+    pace_ = runSpeed_;
+    shownState_ = stateNone;
+    if (!isHeld_) state_ = heading_;
+}
+
+void BaseMonster::stopWalking() {
+    if (fate_ != Fate::alive) return;
+    isHeld_ = true;
+    monsterBody->stopAction(kLoopTag);
+}
+
+void BaseMonster::restartWalking() {
+    isHeld_ = false;
+    resume();
+}
+
+void BaseMonster::beginPerformance() {
+    isPerforming_ = true;
+    monsterBody->stopAction(kLoopTag);
+}
+
+void BaseMonster::endPerformance() {
+    isPerforming_ = false;
+    resume();
+}
+
+void BaseMonster::slowRunSpeed(float duration, float amount) {
+    if (fate_ != Fate::alive || getIsSlowed()) return;
+    runSpeed_ = kind_.speed - amount;
+    slowTimer_ = after(duration, [this] { runSpeed_ = kind_.speed; });
+}
+
+BaseMonster::IceArt BaseMonster::iceArt() const {
+    return {"freeze_creep_0007.png", "freeze_creep", "refreeze_creep"};
+}
+
+void BaseMonster::frozen() {
+    if (fate_ != Fate::alive) return;
+    if (freezeSprite_) freezeSprite_->remove();
+    monsterBody->setActionsPaused(true);
+    freezeSprite_ = monsterBody->addAt(Sprite::fromFrame(iceArt().frame), monsterBody->size().at(0.5f, 0.25f));
+    freezeSprite_->run(animate(iceArt().freezing));
+    thawTimer_ = after(kFreezeTime, [this] { refrozen(); });
+}
+
+void BaseMonster::refrozen() {
+    freezeSprite_->run(sequence(animate(iceArt().thawing), removeSelf(), call([this] {
+                                    freezeSprite_ = nullptr;
+                                    monsterBody->setActionsPaused(false);
+                                    resume();
+                                })));
+}
+
+void BaseMonster::getHurt() {
+    if (!bloodSplat_) return;
+    bloodSplat_->stopActions();
+    bloodSplat_->setVisible(true);
+    bloodSplat_->run(sequence(animate("blood_red"), hide()));
+}
+
+void BaseMonster::die(Ending ending) {
+    if (fate_ != Fate::alive) return;
+    leaveBattle(Fate::dead);
+    GameManager::getInstance()->gold += getMoney();
+    hpBar_->setVisible(false);
+    monsterBody->stopActions();
+    showDeath(ending);
+}
+
+void BaseMonster::showDeath(Ending ending) {
+    Sprite* decal = monsterBody->addAt(Sprite::fromFrame("decal_blood_0001.png"), monsterBody->size().at(0.5f, -0.25f));
+    decal->run(sequence(fadeOut(1.0f), call([this] { setVisible(false); })));
+    monsterBody->run(ending == Ending::burst ? animate("explosion_Artillery") : animateOwn("death"));
+}
+
+void BaseMonster::vanish() {
+    monsterBody->run(sequence(animateOwn("death"), call([this] { setVisible(false); })));
+}
+
+} // namespace vortland
