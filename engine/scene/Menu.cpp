@@ -20,7 +20,13 @@ void MenuItem::setFaceIndex(int index) {
     showPressed(false);
 }
 
+void MenuItem::setPressScales(float normal, float pressed) {
+    pressScales_ = {normal, pressed};
+    showPressed(false);
+}
+
 void MenuItem::showPressed(bool pressed) {
+    if (pressScales_) setScale(pressed ? pressScales_->second : pressScales_->first);
     setFrame(pressed ? faces_[faceIndex_].pressed : faces_[faceIndex_].normal);
 }
 

@@ -22,6 +22,8 @@ public:
     void setEnabled(bool enabled) { enabled_ = enabled; }
     int faceIndex() const { return faceIndex_; }
     void setFaceIndex(int index);
+    /// For an item that shows a press by its size.
+    void setPressScales(float normal, float pressed);
 
 private:
     friend class Menu;
@@ -31,6 +33,7 @@ private:
 
     std::vector<Face> faces_;
     std::function<void()> action_;
+    std::optional<std::pair<float, float>> pressScales_;
     int faceIndex_ = 0;
     bool enabled_ = true;
 };
