@@ -38,7 +38,7 @@ struct Pressable {
     bool swallows = false;
     bool clicks = true;
     /// Gets true when the finger comes down, and false when the touch ends in any way.
-    std::function<void(bool)> showPressed;
+    std::function<void(bool)> showPressed = [](bool) {};
     std::function<void()> action;
 };
 

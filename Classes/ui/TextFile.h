@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/assets/Property.h"
+#include "engine/assets/PropertyList.h"
 
 #include <span>
 
