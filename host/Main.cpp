@@ -1,5 +1,7 @@
+#include "Classes/common/screens/BaseHomeLayer.h"
 #include "engine/core/Log.h"
 #include "host/Desktop.h"
+#include "host/JavaSide.h"
 #include "host/Options.h"
 
 #include <chrono>
@@ -24,6 +26,17 @@ std::unique_ptr<SoundOutput> soundOrSilence() {
     return std::make_unique<SoundOutput>();
 }
 
+std::unique_ptr<JavaSide> javaOrNone(const Options& options) {
+    if (!options.java) return nullptr;
+    auto java = JavaSide::start({.classPath = {programFolder() / "vortland.jar"},
+                                 .package = options.package,
+                                 .picturesFolder = options.dataFolderWasGiven ? options.dataFolder / "pictures" : "",
+                                 .moreGamesUrl = options.moreGamesUrl});
+    if (java) return std::move(*java);
+    logNotice("no Java side ({}); playing on without the album, mail and web pages", java.reason());
+    return nullptr;
+}
+
 int run(const Options& options) {
     std::error_code unreadable;
     if (!std::filesystem::exists(options.package / "fonts/default.ttf", unreadable)) {
@@ -31,6 +44,8 @@ int run(const Options& options) {
         return EXIT_FAILURE;
     }
 
+    const std::unique_ptr<JavaSide> java = javaOrNone(options);
+    BaseHomeLayer::privacyUrlSetting = options.privacyUrl;
     Application& application = startApplication(options.app);
     const Size usualSize = options.app == App::game ? kLandscapeWindow : kPortraitWindow;
     const auto window = Window::open({.size = options.windowSize.value_or(usualSize),
@@ -47,7 +62,8 @@ int run(const Options& options) {
                    .windowPixels = (*window)->pixels(),
                    .renderDevice = makeGlDevice(),
                    .soundOutput = soundOrSilence(),
-                   .calendarTime = millisecondsSinceEpoch});
+                   .calendarTime = millisecondsSinceEpoch,
+                   .openUrl = JavaSide::openPage});
     application.launched();
     Desktop(**window, application).run(engine);
     return EXIT_SUCCESS;

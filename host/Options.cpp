@@ -57,6 +57,9 @@ std::variant<Options, int> parseCommandLine(int count, const char* const* argume
     parser.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen; F11 switches");
     parser.add_option("--data-dir", dataFolder, "Where progress and pictures are saved")->option_text("DIR");
     parser.add_option("--content", package, "The baked content package")->option_text("DIR");
+    parser.add_option("--more-games-url", options.moreGamesUrl, "The page of the more-games buttons")
+        ->option_text("URL");
+    parser.add_option("--privacy-url", options.privacyUrl, "The page of the privacy button")->option_text("URL");
     const CLI::Option* noJava = parser.add_flag("--no-java")->description("Run without the Java side");
     parser.set_version_flag("--version", "vortland " VORTLAND_VERSION);
     try {

@@ -17,6 +17,8 @@ struct Options {
     std::filesystem::path package;
     std::filesystem::path dataFolder;
     bool dataFolderWasGiven = false;
+    std::string moreGamesUrl;
+    std::string privacyUrl;
 };
 
 /// The options, or the status to exit with after help, the version or a complaint has been printed.

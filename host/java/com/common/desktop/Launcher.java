@@ -19,12 +19,14 @@ public final class Launcher {
      * @param assets    the folder of the baked package
      * @param pictures  where pictures are saved; empty for the user's pictures folder
      * @param moreGames the address of the more-games page; empty when there is none
+     * @return true, which tells the host that nothing was thrown
      */
-    public static void start(String library, String assets, String pictures, String moreGames) {
+    public static boolean start(String library, String assets, String pictures, String moreGames) {
         System.load(library);
         AdsManager.handOver();
         PermissionJNI.handOver();
         systemFunction = QZSystemFunction.handOver(Path.of(assets), new Pictures(pictures), moreGames);
+        return true;
     }
 
     public static void stop() {
