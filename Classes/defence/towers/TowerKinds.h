@@ -106,10 +106,14 @@ constexpr const TowerLine& lineOf(TowerType type) {
     return kTowerLines[type / kTypesPerLine];
 }
 
-/// What it costs to build this type, or to grow into it from the grade below.
+/// What a tower above the first grade has grown from.
+constexpr TowerType previousOf(TowerType type) {
+    return static_cast<TowerType>(type - type % kTypesPerLine + static_cast<int>(gradeOf(type)) - 1);
+}
+
+/// What it costs to build this type, or to grow into it.
 constexpr int priceOf(TowerType type) {
-    const int grade = static_cast<int>(gradeOf(type));
-    return grade == 0 ? kTowerKinds[type].buildMoney : kTowerKinds[type - type % kTypesPerLine + grade - 1].updateMoney;
+    return gradeOf(type) == Grade::first ? towerKind(type).buildMoney : towerKind(previousOf(type)).updateMoney;
 }
 
 /// Whether the rings offer this type on that level. Each of levels 1 to 4 unlocks one more step of every line.
