@@ -253,7 +253,7 @@ TEST_F(Screens, WithoutJavaThePhotoPanelStaysUsable) {
 }
 
 TEST_F(Screens, TheSceneListOpensAScreenAndThatGetsAWayBack) {
-    MainScene::goToMainScene();
+    stage.launch(App::scenes);
     stage.advance(1);
     EXPECT_FALSE(stage.showsText("MainScene"));
     stage.tap(node("0 TestStep"));
