@@ -5,12 +5,17 @@
 namespace vortland {
 
 RenderTexture* RenderTexture::of(std::initializer_list<Node*> nodes, Size size, float density) {
-    Texture* texture = Texture::target(size, density);
-    canvas().drawInto(*texture, {{}, texture->size()}, [&] {
+    const auto visitAll = [nodes](Canvas& canvas) {
         for (Node* node : nodes) {
-            if (node) node->visit(canvas(), {});
+            if (node) node->visit(canvas, {});
         }
-    });
+    };
+    return drawn(size, visitAll, density);
+}
+
+RenderTexture* RenderTexture::drawn(Size size, const std::function<void(Canvas&)>& drawing, float density) {
+    Texture* texture = Texture::target(size, density);
+    canvas().drawInto(*texture, {{}, texture->size()}, [&] { drawing(canvas()); });
     return make<RenderTexture>(texture);
 }
 

@@ -14,6 +14,9 @@ public:
     /// Draws the nodes now, in order, each as if its parent's space were the picture's. Null entries are skipped.
     static RenderTexture* of(std::initializer_list<Node*> nodes, Size size, float density = kUsualDensity);
 
+    /// The same for any drawing.
+    static RenderTexture* drawn(Size size, const std::function<void(Canvas&)>& drawing, float density = kUsualDensity);
+
     explicit RenderTexture(Texture* texture) : texture_(texture) {}
 
     /// Upright, and `size` points large.

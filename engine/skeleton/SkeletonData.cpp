@@ -72,14 +72,14 @@ private:
     std::string problem_;
 };
 
-Track readTrack(Reader& in, const Json& json) {
-    Track track;
+KeyedValue readTrack(Reader& in, const Json& json) {
+    KeyedValue track;
     for (const Json& key : in.listAt(json, "keys")) {
         if (!in.require(key.is_array() && key.size() == 2, "a key must be a time and a value")) break;
         track.keys.push_back({in.number(key[0], "keys"), in.number(key[1], "keys")});
     }
     in.require(!track.keys.empty(), "a track has no keys");
-    in.require(std::ranges::is_sorted(track.keys, {}, &Track::Key::seconds), "a track's keys are out of order");
+    in.require(std::ranges::is_sorted(track.keys, {}, &KeyedValue::Key::seconds), "a track's keys are out of order");
     return track;
 }
 
@@ -124,7 +124,7 @@ SkeletonData::Animation readAnimation(Reader& in, const Json& json, const Skelet
         if (!in.require(!skeleton.slots.empty(), "a track moves a slot, and there is none")) break;
         const std::size_t slot = in.indexAt(track, "slot", skeleton.slots.size());
         animation.slots.push_back({slot, readTrack(in, track)});
-        for (const Track::Key& key : animation.slots.back().track.keys)
+        for (const KeyedValue::Key& key : animation.slots.back().track.keys)
             requireDisplay(in, skeleton.slots[slot], key.value);
     }
     return animation;
@@ -132,14 +132,14 @@ SkeletonData::Animation readAnimation(Reader& in, const Json& json, const Skelet
 
 } // namespace
 
-float Track::blendedAt(float seconds) const {
+float KeyedValue::blendedAt(float seconds) const {
     const auto next = std::ranges::upper_bound(keys, seconds, {}, &Key::seconds);
     if (next == keys.begin() || next == keys.end()) return steppedAt(seconds);
     const Key& last = *std::prev(next);
     return std::lerp(last.value, next->value, (seconds - last.seconds) / (next->seconds - last.seconds));
 }
 
-float Track::steppedAt(float seconds) const {
+float KeyedValue::steppedAt(float seconds) const {
     const auto next = std::ranges::upper_bound(keys, seconds, {}, &Key::seconds);
     return next == keys.begin() ? next->value : std::prev(next)->value;
 }

@@ -13,7 +13,7 @@
 namespace vortland {
 
 /// A value over time: keys in rising order of time, at least one.
-struct Track {
+struct KeyedValue {
     struct Key {
         float seconds = 0;
         float value = 0;
@@ -57,12 +57,12 @@ struct SkeletonData {
     struct BoneTrack {
         std::size_t bone = 0;
         std::size_t channel = 0;
-        Track track;
+        KeyedValue track;
     };
     struct SlotTrack {
         std::size_t slot = 0;
         /// Its values are display indices, or `kNoDisplay`.
-        Track track;
+        KeyedValue track;
     };
     struct Animation {
         float seconds = 0;

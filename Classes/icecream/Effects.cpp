@@ -1,0 +1,87 @@
+#include "Classes/icecream/Effects.h"
+
+#include "Classes/common/SoundPlayer.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Sprite.h"
+
+namespace vortland {
+namespace {
+
+constexpr int kChipsZ = 15;
+constexpr float kChipSpread = 20;
+
+void announce(Node* node) {
+    node->setVisible(true);
+    playEffect(kFlyInSound);
+}
+
+} // namespace
+
+void playEffect(std::string_view path) {
+    SoundPlayer::getInstance()->playEffect(path);
+}
+
+Action sound(std::string path) {
+    return call([path = std::move(path)] { playEffect(path); });
+}
+
+Action changePicture(std::string path) {
+    return callWithNode([path = std::move(path)](Node& node) {
+        if (auto* sprite = dynamic_cast<Sprite*>(&node)) sprite->setFile(path);
+    });
+}
+
+Action showPictures(const char* pattern, int first, int last, float secondsEach) {
+    Animation::Frames frames;
+    for (int number = first; number <= last; ++number) frames.emplace_back(assets().picture(filledIn(pattern, number)));
+    return animate(Animation::create(std::move(frames), secondsEach));
+}
+
+void springIn(Node* node, ShowDirection from, ActionHelper::Callback arrived) {
+    announce(node);
+    ActionHelper::showEaseElastic(node, node->position(), from, std::move(arrived), 0.9f);
+}
+
+void bounceIn(Node* node, ShowDirection from, ActionHelper::Callback arrived) {
+    announce(node);
+    ActionHelper::showBouce(node, node->position(), from, std::move(arrived), 1.0f);
+}
+
+void arcIn(Node* node, ActionHelper::Callback arrived) {
+    announce(node);
+    ActionHelper::showBezier(node, node->position(), kShowRight, std::move(arrived), 1.25f);
+}
+
+Point jitter(float reach) {
+    return {randomFloat(-reach, reach), randomFloat(-reach, reach)};
+}
+
+Emitter* addBurst(Node* parent, std::string_view path, Point position, int z) {
+    Emitter* burst = parent->addAt(Emitter::create(path), position, z);
+    burst->removeWhenDone();
+    return burst;
+}
+
+Emitter* addBurst(Node* parent, std::string_view path, int z) {
+    return addBurst(parent, path, parent->size().centre(), z);
+}
+
+void showAndRestart(Emitter* emitter) {
+    emitter->setVisible(true);
+    emitter->restart();
+}
+
+void addChips(Node* node, int bursts) {
+    for (int i = 0; i < bursts; ++i) {
+        const Point place = node->size().centre() + jitter(i == 0 ? 0 : kChipSpread);
+        addBurst(node, "particles/bomm11.plist", place, kChipsZ)->setPicture("png/0.png");
+    }
+}
+
+void celebrate(Node* node, int z) {
+    addBurst(node, "particles/decorateParticle.plist", z);
+    playEffect(kDoneSound);
+}
+
+} // namespace vortland

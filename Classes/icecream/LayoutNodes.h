@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Classes/common/components/TouchNodeComponent.h"
+#include "Classes/common/helpers/NodalHelper.h"
+#include "Classes/common/screens/StudioLayer.h"
+#include "engine/assets/Assets.h"
+#include "engine/layout/Emitter.h"
+
+namespace vortland {
+
+/// A Node, Sprite, Widget or Emitter that the layout must have. If it lacks it, that is logged once and an empty one
+/// stands in.
+template <class T = Node>
+T* nodeIn(StudioLayer& layout, std::string_view name) {
+    if (T* found = layout.getNodeByName<T>(name)) return found;
+    assets().reportOnce(name, "the layout has no such node");
+    if constexpr (std::same_as<T, Emitter>) {
+        return layout.add(make<Emitter>(ParticleFile{}));
+    } else {
+        return layout.add(make<Button>(nullptr));
+    }
+}
+
+/// Puts a node on the anchor of another, which may have a different parent.
+inline void placeOver(Node* node, const Node* other, Point offset = {}) {
+    node->setPosition(NodalHelper::getLocationPosByOtherNode(node, other) + offset);
+}
+
+template <class T>
+T* addAtCentre(Node* parent, T* child, int z = 0) {
+    return parent->addAt(child, parent->size().centre(), z);
+}
+
+/// Calls `touched` whenever a finger comes down on the node, for as long as the component is enabled.
+inline TouchNodeComponent* onTouchBegan(Node* node, std::function<void()> touched) {
+    TouchNodeComponent* component = node->addComponent(TouchNodeComponent::create());
+    component->addListners(ComponentTouchBegan, std::move(touched));
+    return component;
+}
+
+} // namespace vortland

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Classes/common/screens/BaseStepLayer.h"
+
+namespace vortland {
+
+/// The buttons that lie over every step scene: home, more games and photo.
+class UILayer final : public BaseStepLayer {
+public:
+    static UILayer* create() { return make<UILayer>(); }
+
+    void setNoCamer() { hidePhoto(); }
+    void hidePhoto();
+
+    /// Shows two fingers spreading, for two seconds.
+    void showHit();
+    /// Shows one finger wandering about, until hideHit().
+    void showTipMove();
+    void hideHit();
+
+private:
+    void init() override;
+    void touchEnd(Widget* widget) override;
+
+    static void returnHome();
+    static void goHome();
+    /// Opens the photo panel with a snapshot of the scene.
+    void saveAbumle();
+    Sprite* addHintFinger();
+
+    Weak<Sprite> moveFinger_;
+};
+
+} // namespace vortland
