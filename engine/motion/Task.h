@@ -14,6 +14,8 @@ public:
     enum class Kind { action, timer };
 
     Task(Node& owner, Kind kind, int tag) : owner_(&owner), kind_(kind), tag_(tag) {}
+    /// When the engine stops, a task may go before a node that never came on stage.
+    ~Task() override { end(); }
 
     Kind kind() const { return kind_; }
     int tag() const { return tag_; }

@@ -51,7 +51,7 @@ private:
 } // namespace
 
 void MainScene::registScene(std::string name, Creator creator) {
-    sceneCreates().try_emplace(std::move(name), std::move(creator));
+    sceneCreates().insert({std::move(name), std::move(creator)});
 }
 
 void MainScene::goToMainScene() {
