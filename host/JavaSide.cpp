@@ -13,7 +13,7 @@
 // The virtual machine raises and handles segmentation faults as part of its normal work, and never frees itself.
 // The leak check also misreads its thread-local storage, and would crash on it.
 extern "C" const char* __asan_default_options() {
-    return "handle_segv=0:intercept_tls_get_addr=0";
+    return "handle_segv=0:intercept_tls_get_addr=0:print_suppressions=0";
 }
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libjvm.so\nleak:libjava.so\nleak:libzip.so\nleak:libjimage.so\n";
