@@ -8,7 +8,6 @@
 #include "engine/store/Store.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace vortland {
 namespace {
@@ -56,7 +55,8 @@ struct GetNeedLayer::Visit {
 void GetNeedLayer::init() {
     StepScene::init();
     const int visits = store().getInt(kVisitCounterKey, 1);
-    store().setInt(kVisitCounterKey, visits == std::numeric_limits<int>::max() ? 0 : visits + 1);
+    store().setInt(kVisitCounterKey, visits + 1);
+    store().commit();
     isConeOrder_ = visits % 2 != 0;
 }
 
