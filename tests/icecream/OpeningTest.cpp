@@ -4,7 +4,6 @@
 #include "Classes/icecream/opening/CrossLayer.h"
 #include "Classes/icecream/opening/GetNeedLayer.h"
 #include "Classes/icecream/opening/HomeLayer.h"
-#include "Classes/icecream/opening/LoadingLayer.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Label.h"
 #include "tests/icecream/Parlour.h"
@@ -32,7 +31,7 @@ protected:
 };
 
 TEST_F(Opening, TheTitleCardFillsItsShelvesAndTurnsToHome) {
-    stage.show(LoadingLayer::create());
+    stage.launch(App::icecream);
     EXPECT_FALSE(isShown("girl") || isShown("donut0") || isShown("logo"));
     stage.advance(7.5);
     for (const char* name : {"tent", "girl", "logo", "donut0", "BBQ1", "cupcake2"}) {

@@ -2,7 +2,6 @@
 
 #include "Classes/common/screens/MyDialog.h"
 #include "Classes/icecream/opening/HomeLayer.h"
-#include "Classes/icecream/opening/LoadingLayer.h"
 
 #include <cstdlib>
 #include <stdexcept>
@@ -51,7 +50,7 @@ void Parlour::waitForScene(std::string_view className) {
 }
 
 void Parlour::playToRequest() {
-    stage.show(LoadingLayer::create());
+    stage.launch(App::icecream);
     waitForScene<HomeLayer>();
     waitUntilShown("btn_play");
     stage.advance(1);
