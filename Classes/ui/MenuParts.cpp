@@ -19,8 +19,12 @@ MenuItem* addButton(Node& parent, MenuItem::Face face, Point position, int z, st
     return parent.add(Menu::create(), z)->addAt(MenuItem::create(std::move(face), std::move(action)), position);
 }
 
+void closeScene() {
+    director().popScene();
+}
+
 MenuItem* addCloseButton(Node& parent, MenuItem::Face face, Point position) {
-    return addButton(parent, std::move(face), position, 2, withClick([] { director().popScene(); }));
+    return addButton(parent, std::move(face), position, 2, withClick(closeScene));
 }
 
 Label* addTextBox(Node& parent, TextStyle style, Rect box, int z) {

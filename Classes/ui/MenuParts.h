@@ -18,7 +18,9 @@ std::string starTally(int stars);
 Sprite* addPicture(Node& parent, std::string_view frame, Point position = {}, int z = 0);
 /// Adds a button in a menu of its own.
 MenuItem* addButton(Node& parent, MenuItem::Face face, Point position, int z, std::function<void()> action);
-/// A button that clicks and goes back to the screen underneath.
+/// Goes back to the screen underneath.
+void closeScene();
+/// A button that clicks and closes the scene.
 MenuItem* addCloseButton(Node& parent, MenuItem::Face face, Point position);
 /// Text that starts at the top of a box and wraps at its sides.
 Label* addTextBox(Node& parent, TextStyle style, Rect box, int z);

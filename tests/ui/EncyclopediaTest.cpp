@@ -95,6 +95,10 @@ TEST(Encyclopedia, TheTipsTurnFromTheFirstToTheLastAndNoFurther) {
     openBook(stage, "tips");
     for (const std::string_view tip : kTips) {
         EXPECT_TRUE(stage.showsText(tip));
+        const Label* label = stage.all<Label>().at(1);
+        EXPECT_LT(fonts().measure(tip, {.font = label->style().font, .size = label->style().size}).width,
+                  label->size().width)
+            << "it would wrap: " << tip;
         stage.tap(screenSize().at(0.6f, 0.3f));
     }
     EXPECT_TRUE(stage.showsText("30") && stage.showsText(kTips.back()));

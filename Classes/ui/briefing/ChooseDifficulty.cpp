@@ -57,12 +57,11 @@ void ChooseDifficulty::init() {
     addTiledBackdrop(*this, {320, 160});
     addPicture(*this, "LevelSelect_Bg.png", screenSize().centre(), 1);
     addPicture(*this, "LevelSelect_loupe.png", {width * 0.21f, 390}, 2);
-    addButton(*this, {"LevelSelect_Back_0001.png", "LevelSelect_Back_0002.png"}, {width * 0.87f, 580}, 2,
-              withClick(menuCallback));
+    addCloseButton(*this, {"LevelSelect_Back_0001.png", "LevelSelect_Back_0002.png"}, {width * 0.87f, 580});
     addButton(*this, {"levelSelect_startMode_0001.png", "levelSelect_startMode_0002.png"}, {width * 0.8f, 100}, 2,
               withClick([this] { menuCallnext(); }));
     addModeToggles();
-    onBackKey(*this, menuCallback);
+    onBackKey(*this, closeScene);
 }
 
 void ChooseDifficulty::addModeToggles() {
@@ -124,10 +123,6 @@ void ChooseDifficulty::showModeTexts() {
 
 void ChooseDifficulty::menuCallnext() {
     afterAdBreak([level = level_, mode = mode_] { goToBattle(level, mode); });
-}
-
-void ChooseDifficulty::menuCallback() {
-    director().popScene();
 }
 
 } // namespace vortland

@@ -23,7 +23,6 @@ private:
     void chooseMode(int mode);
     void showModeTexts();
     void menuCallnext();
-    static void menuCallback();
 
     int level_ = 0;
     int mode_ = 0;

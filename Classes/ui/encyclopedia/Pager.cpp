@@ -16,22 +16,22 @@ void enableArrow(MenuItem& arrow, bool enabled) {
 } // namespace
 
 Pager::Pager(const Layout& layout, std::function<void(int)> turned)
-    : pageCount_(layout.pageCount), turned_(std::move(turned)), previous_(addArrow(layout, layout.previousX, -1)),
-      next_(addArrow(layout, layout.nextX, 1)),
-      number_(
-          addAt(Label::create("", {.font = layout.font, .size = 24, .colour = kBlack}), {layout.numberX, layout.y})) {
+    : pageCount_(layout.pageCount), turned_(std::move(turned)) {
+    previous_ = addArrow(layout, layout.previousX, [this] { lastPage(); });
+    previous_->setFlippedX(true);
+    next_ = addArrow(layout, layout.nextX, [this] { nextPage(); });
+    number_ = addAt(Label::create("", {.font = layout.font, .size = 24, .colour = kBlack}), {layout.numberX, layout.y});
     showPage();
 }
 
-MenuItem* Pager::addArrow(const Layout& layout, float x, int step) {
-    const auto turn = [this, step] {
-        page_ += step;
-        showPage();
-        turned_(page_);
-    };
-    MenuItem* arrow = addButton(*this, {kArrow, layout.pressedArrow}, {x, layout.y}, 0, withClick(turn));
-    arrow->setFlippedX(step < 0);
-    return arrow;
+MenuItem* Pager::addArrow(const Layout& layout, float x, std::function<void()> turn) {
+    return addButton(*this, {kArrow, layout.pressedArrow}, {x, layout.y}, 0, withClick(std::move(turn)));
+}
+
+void Pager::turnTo(int page) {
+    page_ = page;
+    showPage();
+    turned_(page);
 }
 
 void Pager::showPage() {

@@ -26,15 +26,18 @@ public:
     Pager(const Layout& layout, std::function<void(int)> turned);
 
 private:
-    MenuItem* addArrow(const Layout& layout, float x, int step);
+    MenuItem* addArrow(const Layout& layout, float x, std::function<void()> turn);
+    void lastPage() { turnTo(page_ - 1); }
+    void nextPage() { turnTo(page_ + 1); }
+    void turnTo(int page);
     void showPage();
 
     int pageCount_;
     int page_ = 0;
     std::function<void(int)> turned_;
-    MenuItem* previous_;
-    MenuItem* next_;
-    Label* number_;
+    MenuItem* previous_ = nullptr;
+    MenuItem* next_ = nullptr;
+    Label* number_ = nullptr;
 };
 
 } // namespace vortland

@@ -47,7 +47,7 @@ void BattleOverlay::addDimmer(int z) {
     add(ColourLayer::create({0, 0, 0, 60}), z)->listenToTouches({.swallows = true});
 }
 
-Node* BattleOverlay::addHangingBoard() {
+Node* BattleOverlay::initOption() {
     Node* board = addAt(Node::create(), screenSize().centre() + Point{0, 20});
     addTiles(*board);
     makeBoardButton(*addPicture(*board, "options_buttons_0003.png", {-145, -100}),

@@ -16,7 +16,7 @@ protected:
     /// Dims the battle and keeps every touch from it.
     void addDimmer(int z);
     /// The board, a little above the middle of the screen, with its restart and quit buttons.
-    Node* addHangingBoard();
+    Node* initOption();
     /// The picture shrinks a little under the finger.
     static void makeBoardButton(Node& picture, std::function<void()> action);
 };

@@ -10,7 +10,7 @@ namespace vortland {
 void Failure::init() {
     constexpr Point kDrop{0, -500};
     addDimmer(0);
-    frameNode_ = addHangingBoard();
+    frameNode_ = initOption();
     initMap();
     frameNode_->setPosition(frameNode_->position() - kDrop);
     frameNode_->run(sequence(moveBy(0.2f, kDrop), call([this] { pauseGame(); })));

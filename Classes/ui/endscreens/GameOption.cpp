@@ -16,7 +16,7 @@ Sprite* addOff(Sprite& face) {
 } // namespace
 
 void GameOption::init() {
-    frameNode_ = addHangingBoard();
+    frameNode_ = initOption();
     initButton();
 }
 

@@ -54,7 +54,7 @@ void ShopScene::init() {
     gemLabel_ = addLabel(30, screenSize().at(0.35f, 0.92f), 1);
     gemLabel_->setText(std::to_string(gems_));
     initPicture();
-    onBackKey(*this, [] { director().popScene(); });
+    onBackKey(*this, closeScene);
 }
 
 Label* ShopScene::addLabel(float size, Point position, int z) {
@@ -137,7 +137,7 @@ void ShopScene::onShopClose() {
     const GameManager& slot = *GameManager::getInstance();
     store().setInt(slot.gemKey, gems_);
     for (int item = 0; item < kBackpackItemCount; ++item) store().setInt(slot.shopKeyOf(item), stock_[item].owned);
-    director().popScene();
+    closeScene();
 }
 
 } // namespace vortland

@@ -23,10 +23,6 @@ Sprite* addPressable(Node& parent, const MenuItem::Face& face, Point position, P
     return sprite;
 }
 
-void closeTree() {
-    director().popScene();
-}
-
 } // namespace
 
 void Upgrades::init() {
@@ -40,12 +36,12 @@ void Upgrades::init() {
     addInfoPanel();
     addButtons();
     if (!store().getBool(kSeededKey)) {
-        clearBoughtFlags();
+        initalOriginalSta();
         store().setBool(kSeededKey, true);
     }
     initalState();
     select(lines_[0][0]);
-    onBackKey(*this, closeTree);
+    onBackKey(*this, closeScene);
 }
 
 void Upgrades::addTreePanel() {
@@ -90,11 +86,11 @@ void Upgrades::addInfoPanel() {
 void Upgrades::addButtons() {
     const Size screen = screenSize();
     buyButton_ = addPressable(*this, {"upgrades_buyBut_0001.png", "upgrades_buyBut_0002.png"}, screen.at(kInfoX, 0.23f),
-                              {.action = [this] { buySelected(); }});
+                              {.action = [this] { onBuyButTouchEnded(); }});
     addPressable(*this, {"upgrades_buttons_0001.png", "upgrades_buttons_0002.png"}, screen.at(0.73f, 0.07f),
-                 {.clicks = false, .action = [this] { resetSta(); }});
+                 {.clicks = false, .action = [this] { resetStaEnded(); }});
     addPressable(*this, {"upgrades_buttons_0003.png", "upgrades_buttons_0004.png"}, screen.at(0.91f, 0.07f),
-                 {.action = closeTree});
+                 {.action = closeScene});
 }
 
 void Upgrades::initalState() {
@@ -114,7 +110,7 @@ void Upgrades::initalState() {
     }
 }
 
-void Upgrades::clearBoughtFlags() {
+void Upgrades::initalOriginalSta() {
     for (const auto& line : lines_) {
         for (const Icons* upgrade : line) store().setInt(upgrade->key(), 0);
     }
@@ -135,15 +131,15 @@ void Upgrades::showBuyBut(const Icons* upgrade) {
     buyButton_->setVisible(upgrade->getIconState() == Status::available);
 }
 
-void Upgrades::buySelected() {
+void Upgrades::onBuyButTouchEnded() {
     // A second finger may have moved the selection, or bought it, while the button was held.
     if (selected_->getIconState() != Status::available) return;
     store().setInt(selected_->key(), 1);
     setStarsLeft(starsLeft_ - selected_->kind().cost);
 }
 
-void Upgrades::resetSta() {
-    clearBoughtFlags();
+void Upgrades::resetStaEnded() {
+    initalOriginalSta();
     setStarsLeft(totalStars_);
 }
 

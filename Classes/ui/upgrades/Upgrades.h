@@ -24,11 +24,12 @@ private:
 
     /// Gives every upgrade the status that follows from the store and the stars left.
     void initalState();
-    void clearBoughtFlags();
+    /// Stores every upgrade as not bought.
+    void initalOriginalSta();
     void select(Icons* upgrade);
     void showBuyBut(const Icons* upgrade);
-    void buySelected();
-    void resetSta();
+    void onBuyButTouchEnded();
+    void resetStaEnded();
     void setStarsLeft(int stars);
 
     int totalStars_ = 0;
