@@ -35,9 +35,10 @@ Label* addTextBox(Node& parent, TextStyle style, Rect box, int z) {
 }
 
 void addTiledBackdrop(Node& parent, Size step) {
-    for (float row = 0; row < 5; ++row) {
-        for (float column = 0; column < 4; ++column) {
-            addPicture(parent, "encyclopedia_bgTile.png", step.at(column, row))->setAnchor({0, 0});
+    for (int row = 0; row < 5; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            const Point corner = step.at(static_cast<float>(column), static_cast<float>(row));
+            addPicture(parent, "encyclopedia_bgTile.png", corner)->setAnchor({0, 0});
         }
     }
 }
@@ -60,7 +61,7 @@ void onBackKey(Node& screen, std::function<void()> action) {
     });
 }
 
-void makePressable(Node& node, Pressable button) {
+void makePressable(Node& node, const Pressable& button) {
     const auto began = [&node, button](const Touch& touch) {
         const Rect area = button.area.value_or(Rect{{}, node.size()});
         if (!node.isShown() || !area.contains(node.fromWorld(touch.location))) return false;

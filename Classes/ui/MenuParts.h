@@ -45,6 +45,6 @@ struct Pressable {
 };
 
 /// The node answers only while it is shown.
-void makePressable(Node& node, Pressable button);
+void makePressable(Node& node, const Pressable& button);
 
 } // namespace vortland

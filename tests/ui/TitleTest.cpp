@@ -11,6 +11,7 @@ constexpr std::string_view kDelete = "mainmenu_saveslot_delete_0001.png";
 TEST(Title, FollowsTheLoadingPictureAndFitsAnyWindow) {
     MenuStage stage({.window = {2000, 1000}});
     stage.launch();
+    EXPECT_EQ(stage.count("Default@2x2.png"), 1);
     stage.step();
     EXPECT_NE(stage.first<WelcomeScene>(), nullptr);
     EXPECT_EQ(screenSize(), (Size{1280, 640}));

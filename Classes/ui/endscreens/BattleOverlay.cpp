@@ -29,9 +29,10 @@ void addTiles(Node& board) {
     addPicture(board, "options_chain.png", {-190, 200})->setAnchor({1, 0});
     addPicture(board, "options_chain.png", {190, 200})->setAnchor({0, 0});
     for (const float y : {-kMiddleRowY, kMiddleRowY}) {
-        for (float x = -340; x <= 340; x += 8.5f) addPicture(board, "options_tileMid_center.png", {x, y});
+        for (int k = -40; k <= 40; ++k)
+            addPicture(board, "options_tileMid_center.png", {8.5f * static_cast<float>(k), y});
     }
-    for (float x = -224; x <= 224; x += 32) addTopAndBottom(board, "options_tileTop_center.png", x);
+    for (int x = -224; x <= 224; x += 32) addTopAndBottom(board, "options_tileTop_center.png", static_cast<float>(x));
     for (const float y : {-kMiddleRowY, kMiddleRowY}) {
         addPicture(board, "options_tileMid_left.png", {-369, y});
         addPicture(board, "options_tileMid_right.png", {369, y});

@@ -82,12 +82,12 @@ void Victory::RItemAnimation() {
 
 void Victory::showStar(int result) {
     constexpr float kSpacing = 50;
-    const auto stars = static_cast<float>(starsOf(result));
-    for (float i = 0; i < stars; ++i) {
-        const Point offset{(i - (stars - 1) / 2) * kSpacing, -100};
+    const int stars = starsOf(result);
+    for (int i = 0; i < stars; ++i) {
+        const Point offset{static_cast<float>(2 * i - (stars - 1)) * kSpacing / 2, -100};
         Sprite* star = addPicture(*this, "victoryStars_star_0001.png", centrePoint_ + offset, 3);
         star->setScale(0);
-        star->run(sequence(delay(i * kBeat), scaleTo(kBeat, 1)));
+        star->run(sequence(delay(static_cast<float>(i) * kBeat), scaleTo(kBeat, 1)));
     }
 }
 

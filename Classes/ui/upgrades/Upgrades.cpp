@@ -19,7 +19,7 @@ constexpr float kInfoX = 0.82f;
 Sprite* addPressable(Node& parent, const MenuItem::Face& face, Point position, Pressable button) {
     Sprite* sprite = addPicture(parent, face.normal, position, 1);
     button.showPressed = [sprite, face](bool pressed) { sprite->setFrame(pressed ? face.pressed : face.normal); };
-    makePressable(*sprite, std::move(button));
+    makePressable(*sprite, button);
     return sprite;
 }
 
@@ -40,7 +40,8 @@ void Upgrades::init() {
         store().setBool(kSeededKey, true);
     }
     initalState();
-    select(lines_[0][0]);
+    selected_ = lines_[0][0];
+    select(selected_);
     onBackKey(*this, closeScene);
 }
 
@@ -48,9 +49,9 @@ void Upgrades::addTreePanel() {
     constexpr float kOverlap = 5;
     const Point leftEnd = screenSize().at(0.05f, 0.5f);
     addPicture(*this, "upgrades_bg2_tileRight.png", leftEnd, 1)->setFlippedX(true);
-    for (float piece = 1; piece <= 13; ++piece) {
+    for (int piece = 1; piece <= 13; ++piece) {
         Sprite* middle = addPicture(*this, "upgrades_bg2_tileMid.png", {}, 1);
-        middle->setPosition(leftEnd + Point{piece * (middle->size().width - kOverlap), 0});
+        middle->setPosition(leftEnd + Point{static_cast<float>(piece) * (middle->size().width - kOverlap), 0});
     }
     addPicture(*this, "upgrades_bg2_tileRight.png", screenSize().at(0.61f, 0.5f), 1);
 }
@@ -117,7 +118,7 @@ void Upgrades::initalOriginalSta() {
 }
 
 void Upgrades::select(Icons* upgrade) {
-    if (selected_) selected_->iconIsSelect(false);
+    selected_->iconIsSelect(false);
     selected_ = upgrade;
     upgrade->iconIsSelect(true);
     costLabel_->setText(std::to_string(upgrade->kind().cost));
