@@ -18,8 +18,8 @@ enum class Base { syrup, fruit, cola };
 
 struct Flavour {
     std::string_view name;
-    Base base = Base::syrup;
     const char* scene = "BlenderLayer";
+    Base base = Base::syrup;
     int cuts = 0;
     Names colours;
 };
@@ -27,12 +27,12 @@ struct Flavour {
 const Flavour& currentFlavour() {
     static const Flavour kPlain;
     static const Flavour kFlavours[] = {
-        {"kiwi", Base::fruit, "CutFruitLayer", 2},
-        {"orange", Base::fruit, "CutFruitLayer", 2},
-        {"strawberry", Base::fruit, "CutFruitLayer", 4},
-        {"blue-raspberry", Base::fruit, "TouchFallLayer"},
-        {"grape", Base::fruit, "TouchFallLayer"},
-        {"cola", Base::cola, "OpenLidLayer"},
+        {"kiwi", "CutFruitLayer", Base::fruit, 2},
+        {"orange", "CutFruitLayer", Base::fruit, 2},
+        {"strawberry", "CutFruitLayer", Base::fruit, 4},
+        {"blue-raspberry", "TouchFallLayer", Base::fruit},
+        {"grape", "TouchFallLayer", Base::fruit},
+        {"cola", "OpenLidLayer", Base::cola},
         {.name = "love", .scene = "MakeIce", .colours = {"red", "green", "orange", "blue"}},
         {.name = "perfume", .scene = "MakeIce", .colours = {"cyan", "blue", "red", "yellow"}},
         {.name = "magic", .scene = "MakeIce", .colours = {"green", "cyan", "blue", "purple"}},

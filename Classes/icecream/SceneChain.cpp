@@ -4,6 +4,7 @@
 #include "Classes/common/screens/MyDialog.h"
 #include "Classes/icecream/opening/HomeLayer.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Transitions.h"
 
@@ -15,28 +16,46 @@ constexpr float kFadeSeconds = 0.8f;
 constexpr float kPageTurnSeconds = 1.2f;
 constexpr int kAdOverlayZ = 9999;
 
-void askToRestart() {
-    MyDialog::ask("Do you want to start over with a new game?",
-                  [] { showAdThen(kTypeInterstitialAds, [] { goToHomeScene(SceneChange::pageTurn); }); });
-}
+/// Set from the child's wish to go home until that happens.
+struct WayHome {
+    std::optional<SceneChange> change;
+};
 
-} // namespace
-
-void goToScene(Layer* layer, SceneChange change) {
+void replaceScene(Layer* layer, SceneChange change) {
     Scene* scene = Scene::holding(layer);
     if (change == SceneChange::fade) scene = FadeTransition::create(kFadeSeconds, scene, stepFadeColor);
     if (change == SceneChange::pageTurn) scene = PageTurnTransition::create(kPageTurnSeconds, scene);
     director().replaceScene(scene);
 }
 
+bool goHomeIfWished() {
+    const std::optional<SceneChange> change = std::exchange(singleton<WayHome>().change, std::nullopt);
+    if (!change) return false;
+    director().popToRootScene();
+    replaceScene(HomeLayer::create(), *change);
+    input().setEnabled(true);
+    return true;
+}
+
+void askToRestart() {
+    MyDialog::ask("Do you want to start over with a new game?", [] { goHome(SceneChange::pageTurn); });
+}
+
+} // namespace
+
+void goToScene(Layer* layer, SceneChange change) {
+    if (!goHomeIfWished()) replaceScene(layer, change);
+}
+
 void goToScene(std::string_view className, SceneChange change) {
-    if (auto* layer = dynamic_cast<Layer*>(DynObject::createDynObject(className))) return goToScene(layer, change);
+    if (goHomeIfWished()) return;
+    if (auto* layer = dynamic_cast<Layer*>(DynObject::createDynObject(className))) return replaceScene(layer, change);
     logProblem("{}: no such scene", className);
 }
 
-void goToHomeScene(SceneChange change) {
-    director().popToRootScene();
-    goToScene(HomeLayer::create(), change);
+void goHome(SceneChange change) {
+    singleton<WayHome>().change = change;
+    showAdThen(kTypeInterstitialAds, goHomeIfWished);
 }
 
 void showAdThen(ADS_TYPE kind, std::function<void()> next) {

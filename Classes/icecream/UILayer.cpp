@@ -73,12 +73,7 @@ void UILayer::touchEnd(Widget* widget) {
 
 void UILayer::returnHome() {
     EventMotionCotrol::setMultTouch(false);
-    showAdThen(kTypeInterstitialAds, goHome);
-}
-
-void UILayer::goHome() {
-    goToHomeScene(SceneChange::atOnce);
-    input().setEnabled(true);
+    goHome(SceneChange::atOnce);
 }
 
 void UILayer::saveAbumle() {

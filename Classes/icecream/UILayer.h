@@ -23,7 +23,6 @@ private:
     void touchEnd(Widget* widget) override;
 
     static void returnHome();
-    static void goHome();
     /// Opens the photo panel with a snapshot of the scene.
     void saveAbumle();
     Sprite* addHintFinger();

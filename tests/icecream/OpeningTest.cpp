@@ -69,6 +69,16 @@ TEST_F(Opening, PlayLocksHomeAndLeadsThroughTheOverlayToTheHouse) {
     EXPECT_EQ(stage.sounds().count("sound/start.mp3"), 1);
 }
 
+TEST_F(Opening, ALeafTurnsOverOnItsWayDown) {
+    Node* leaf = stage.show(Node::create());
+    HomeLayer::playLeafAnim(leaf, {100, -300});
+    stage.advance(1);
+    EXPECT_NEAR(leaf->scaleX(), -1, 0.01);
+    stage.advance(1.5);
+    EXPECT_EQ(leaf->position(), (Point{100, -300}));
+    EXPECT_NEAR(leaf->rotation(), -80, 0.1);
+}
+
 TEST_F(Opening, TheStoryOfTheHouseTellsItself) {
     stage.show(CrossLayer::create());
     EXPECT_FALSE(isShown("house") || isShown("btn_image_ui"));

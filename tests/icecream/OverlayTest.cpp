@@ -41,6 +41,17 @@ TEST_F(Overlay, HomeAsksFirstAndEndsTheStepsSound) {
     EXPECT_THAT(stage.sounds().looping(), IsEmpty());
 }
 
+TEST_F(Overlay, AStepThatEndsOnTheWayHomeDoesNotTurnTheChildBack) {
+    tap("btn_home_ui");
+    answerDialog("btn_yes");
+    stage.advance(1);
+    goToScene("CrossLayer", SceneChange::fade);
+    waitForScene<HomeLayer>();
+
+    goToScene("CrossLayer", SceneChange::fade);
+    waitForScene("CrossLayer");
+}
+
 TEST_F(Overlay, TheBackKeyOffersARestartOnceTheTitleCardHasBeenSeen) {
     stage.pressBack();
     EXPECT_FALSE(stage.first<MyDialog>());

@@ -44,6 +44,7 @@ int displayOf(const Rig& rig, std::optional<size_t> index, const Pose& pose) {
 /// Keys for a value over evenly spaced poses, less those inside a level stretch. None if it never leaves its rest.
 Json keysOf(const std::vector<Pose>& poses, double seconds, const std::function<double(const Pose&)>& valueIn) {
     std::vector<double> values;
+    values.reserve(poses.size());
     for (const Pose& pose : poses) values.push_back(rounded(valueIn(pose)));
     Json keys = Json::array();
     if (std::ranges::count(values, valueIn({})) == std::ssize(values)) return keys;
@@ -124,6 +125,7 @@ std::vector<Cutout> cutoutsOf(const Figure& figure, const Rig& rig, const Locati
 
 Outputs atlasOf(const std::string& path, const std::vector<Cutout>& cutouts) {
     std::vector<Cell> cells;
+    cells.reserve(cutouts.size());
     for (const Cutout& cutout : cutouts) {
         cells.push_back({cells.size(), {0, 0, cutout.area.width + 2 * kBorder, cutout.area.height + 2 * kBorder}});
     }
