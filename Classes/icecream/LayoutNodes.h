@@ -26,6 +26,12 @@ inline void placeOver(Node* node, const Node* other, Point offset = {}) {
     node->setPosition(NodalHelper::getLocationPosByOtherNode(node, other) + offset);
 }
 
+/// For a button that has done its job. It stays visible, so nothing that waits for it to be hidden brings it back.
+inline void putOutOfSight(Node* button) {
+    button->stopActions();
+    button->setPosition({10000, 100000});
+}
+
 template <class T>
 T* addAtCentre(Node* parent, T* child, int z = 0) {
     return parent->addAt(child, parent->size().centre(), z);

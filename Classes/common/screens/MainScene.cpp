@@ -67,7 +67,8 @@ void MainScene::init() {
     addAt(list, {0, kHeightLeftFree / 2});
     for (const auto& [name, creator] : sceneCreates()) {
         list->append(titledButton("scenes/button.png", name, [create = creator] {
-            if (Layer* layer = create()) director().replaceScene(Scene::holding(layer));
+            // Pushed, so that a screen which closes by popping itself comes back here.
+            if (Layer* layer = create()) director().pushScene(Scene::holding(layer));
         }));
     }
 }

@@ -27,6 +27,10 @@ public:
     // The same two as steps of an action.
     Action speaking();
     Action playing(std::string animation, int times);
+    /// A step that turns it at once: 1 is to the right, -1 to the left.
+    Action facing(float rightwards) {
+        return call([this, rightwards] { setScale(-rightwards, scaleY()); });
+    }
 
     /// What marks the place of a slot; the creature itself if it has no such slot.
     Node* slotDisplay(std::string_view slot);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sketch.h"
 
 #include <optional>
 
@@ -26,8 +27,6 @@ public:
     void updateDrawNode();
 
 private:
-    class Sketch;
-
     void init() override;
     void entered() override;
     void exited() override;
