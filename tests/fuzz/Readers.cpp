@@ -3,6 +3,7 @@
 #include "Classes/battle/LevelData.h"
 #include "Classes/battle/LoadingScene.h"
 #include "Classes/battle/monsters/Monsters.h"
+#include "engine/assets/Assets.h"
 #include "engine/assets/Files.h"
 #include "engine/assets/Sheet.h"
 #include "engine/layout/Emitter.h"
@@ -24,7 +25,7 @@ void level(Stage& stage, std::string_view text) {
     [[maybe_unused]] const auto waves = parseLevelData(text, roads);
     const Result<Roads> parsed = parsePaths(text);
     if (!parsed) return;
-    LoadingScene::loadSouce();
+    if (!assets().findAnimation("Wolf_runright")) LoadingScene::loadSouce();
     Node* map = Node::create();
     for (const auto& road : *parsed) {
         for (const Path& path : road) map->add(Wolf::createMonster(path));
