@@ -56,8 +56,9 @@ Quad quadOf(const Rect& box, const Rect& pixels) {
 GLuint rawProgram() {
     const GLuint program = glCreateProgram();
     for (const auto& [kind, source] :
-         {std::pair{GL_VERTEX_SHADER, "attribute vec2 p; attribute vec2 t; attribute vec4 c; varying vec2 u; varying vec4 k;"
-                                      "void main() { gl_Position = vec4(p / vec2(480, 320) - 1.0, 0, 1); u = t; k = c; }"},
+         {std::pair{GL_VERTEX_SHADER,
+                    "attribute vec2 p; attribute vec2 t; attribute vec4 c; varying vec2 u; varying vec4 k;"
+                    "void main() { gl_Position = vec4(p / vec2(480, 320) - 1.0, 0, 1); u = t; k = c; }"},
           {GL_FRAGMENT_SHADER, "precision highp float; uniform sampler2D s; varying vec2 u; varying vec4 k;"
                                "void main() { gl_FragColor = texture2D(s, u) * k; }"}}) {
         const GLuint shader = glCreateShader(kind);
@@ -68,6 +69,76 @@ GLuint rawProgram() {
     }
     glLinkProgram(program);
     return program;
+}
+
+/// Draws the crowd with OpenGL ES alone, in one call. It needs a current context that no engine is using.
+class RawCrowd final {
+public:
+    explicit RawCrowd(int sprites);
+    RawCrowd(const RawCrowd&) = delete;
+    ~RawCrowd();
+
+    /// Returns when the frame is finished.
+    void drawFrame();
+
+private:
+    std::vector<Quad> quads_;
+    unsigned program_;
+    unsigned texture_ = 0;
+    std::array<unsigned, 2> buffers_{};
+    int frame_ = 0;
+};
+
+RawCrowd::RawCrowd(int sprites) : quads_(sprites + 1), program_(rawProgram()) {
+    glUseProgram(program_);
+    glGenTextures(1, &texture_);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kAtlasWidth, kAtlasHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 atlas().pixels.data());
+
+    std::vector<GLushort> indices;
+    for (int quad = 0; quad <= sprites; ++quad) {
+        for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<GLushort>(4 * quad + corner));
+    }
+    glGenBuffers(2, buffers_.data());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[0]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * 2, indices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers_[1]);
+    const auto attribute = [this](const char* name, int components, GLenum type, std::size_t offset) {
+        const GLuint location = glGetAttribLocation(program_, name);
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, components, type, type != GL_FLOAT, sizeof(Vertex),
+                              std::bit_cast<void*>(offset));
+    };
+    attribute("p", 2, GL_FLOAT, offsetof(Vertex, position));
+    attribute("t", 2, GL_FLOAT, offsetof(Vertex, texturePoint));
+    attribute("c", 4, GL_UNSIGNED_BYTE, offsetof(Vertex, ink));
+    glViewport(0, 0, static_cast<int>(kBenchWindow.width), static_cast<int>(kBenchWindow.height));
+    glDisable(GL_DITHER);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    quads_[0] = quadOf(kBackground, {{}, kBackground.size});
+}
+
+RawCrowd::~RawCrowd() {
+    glDeleteBuffers(2, buffers_.data());
+    glDeleteTextures(1, &texture_);
+    glDeleteProgram(program_);
+}
+
+void RawCrowd::drawFrame() {
+    const auto time = static_cast<float>(++frame_ * kFrameTime);
+    const Point strolled = kStroll * (1 - std::abs(std::fmod(time, 2.0f) - 1));
+    const Rect pose = posePixels(static_cast<int>(time / kPoseTime) % kPoses);
+    for (int i = 1; i < std::ssize(quads_); ++i)
+        quads_[i] = quadOf(Rect::around(homeOf(i - 1) + strolled, kSprite), pose);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads_.size() * sizeof(Quad)), quads_.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * quads_.size()), GL_UNSIGNED_SHORT, nullptr);
+    glFinish();
 }
 
 void showCrowd(Stage& stage, int sprites) {
@@ -117,55 +188,6 @@ void crowd(benchmark::State& state) {
 BENCHMARK(crowd)->Arg(500)->Arg(2000)->Iterations(21)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-RawCrowd::RawCrowd(int sprites) : quads_(sprites + 1), program_(rawProgram()) {
-    glUseProgram(program_);
-    glGenTextures(1, &texture_);
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kAtlasWidth, kAtlasHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, atlas().pixels.data());
-
-    std::vector<GLushort> indices;
-    for (int quad = 0; quad <= sprites; ++quad) {
-        for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<GLushort>(4 * quad + corner));
-    }
-    glGenBuffers(2, buffers_.data());
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[0]);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * 2, indices.data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_ARRAY_BUFFER, buffers_[1]);
-    const auto attribute = [this](const char* name, int components, GLenum type, std::size_t offset) {
-        const GLuint location = glGetAttribLocation(program_, name);
-        glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, components, type, type != GL_FLOAT, sizeof(Vertex), std::bit_cast<void*>(offset));
-    };
-    attribute("p", 2, GL_FLOAT, offsetof(Vertex, position));
-    attribute("t", 2, GL_FLOAT, offsetof(Vertex, texturePoint));
-    attribute("c", 4, GL_UNSIGNED_BYTE, offsetof(Vertex, ink));
-    glViewport(0, 0, static_cast<int>(kBenchWindow.width), static_cast<int>(kBenchWindow.height));
-    glDisable(GL_DITHER);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    quads_[0] = quadOf(kBackground, {{}, kBackground.size});
-}
-
-RawCrowd::~RawCrowd() {
-    glDeleteBuffers(2, buffers_.data());
-    glDeleteTextures(1, &texture_);
-    glDeleteProgram(program_);
-}
-
-void RawCrowd::drawFrame() {
-    const auto time = static_cast<float>(++frame_ * kFrameTime);
-    const Point strolled = kStroll * (1 - std::abs(std::fmod(time, 2.0f) - 1));
-    const Rect pose = posePixels(static_cast<int>(time / kPoseTime) % kPoses);
-    for (int i = 1; i < std::ssize(quads_); ++i) quads_[i] = quadOf(Rect::around(homeOf(i - 1) + strolled, kSprite), pose);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads_.size() * sizeof(Quad)), quads_.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * quads_.size()), GL_UNSIGNED_SHORT, nullptr);
-    glFinish();
-}
 
 double rawFrameTime(int sprites) {
     offscreenWindow(kBenchWindow);

@@ -1,31 +1,13 @@
 // The yardstick for drawing: a 1200 by 1000 background and a crowd of moving, animating 48 by 48 sprites.
 #pragma once
 
-#include "engine/render/RenderDevice.h"
+#include "engine/core/Geometry.h"
 
 #include <chrono>
 
 namespace vortland {
 
 constexpr Size kBenchWindow{960, 640};
-
-/// Draws the crowd with OpenGL ES alone, in one call. It needs a current context that no engine is using.
-class RawCrowd final {
-public:
-    explicit RawCrowd(int sprites);
-    RawCrowd(const RawCrowd&) = delete;
-    ~RawCrowd();
-
-    /// Returns when the frame is finished.
-    void drawFrame();
-
-private:
-    std::vector<Quad> quads_;
-    unsigned program_;
-    unsigned texture_ = 0;
-    std::array<unsigned, 2> buffers_{};
-    int frame_ = 0;
-};
 
 /// The mean time of a raw frame, in seconds.
 double rawFrameTime(int sprites);

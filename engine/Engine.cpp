@@ -60,6 +60,10 @@ Engine::~Engine() {
     Object::sweep();
 }
 
+void Engine::start() {
+    services_->director.applySceneChanges();
+}
+
 void Engine::step() {
     if (!services_->director.areFramesStopped()) services_->director.step();
     Object::sweep();

@@ -28,6 +28,8 @@ public:
     Engine(const Engine&) = delete;
     ~Engine();
 
+    /// Puts the first scene on stage without running it, so that it can be drawn before it starts to load.
+    void start();
     /// Advances the game by one frame, saves what it wrote, and destroys what it let go of.
     void step();
     void draw();

@@ -1,5 +1,6 @@
 #include "host/Desktop.h"
 
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Director.h"
 #include "host/FramePacer.h"
@@ -22,16 +23,23 @@ constexpr Point kPinchSpan{120, 0};
 } // namespace
 
 void Desktop::run(Engine& engine) {
+    const auto show = [&] {
+        engine.draw();
+        window_.present();
+    };
+    engine.start();
+    show();
+    engine.step();
+    show();
+    logTrace("launched");
+
     FramePacer pacer(FramePacer::Clock::now());
     while (!director().isQuitting()) {
         director().view().setWindowPixels(window_.pixels());
         for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
         const int steps = pacer.stepsDue(FramePacer::Clock::now());
         for (int step = 0; step < steps; ++step) engine.step();
-        if (steps > 0 && !director().areFramesStopped()) {
-            engine.draw();
-            window_.present();
-        }
+        if (steps > 0 && !director().areFramesStopped()) show();
         std::this_thread::sleep_until(pacer.nextStep());
     }
 }

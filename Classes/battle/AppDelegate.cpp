@@ -11,6 +11,7 @@
 #include "engine/assets/Files.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
+#include "engine/render/Canvas.h"
 #include "engine/scene/Director.h"
 #include "engine/store/Store.h"
 
@@ -27,6 +28,7 @@ void AppDelegate::launched() {
     QZSystemFunction().cacheMoreGame();
     assets().loadSheet("mainmenu_spritesheet_32_2-hd.plist");
     AblumLayer::mailTitle = "TVQ_MRW_Wispling";
+    canvas().setClearColour(kTransparent);
     AdsManager::getInstance()->preloadAllAds();
     director().view().setDesignHeight(640);
     director().replaceScene(LoadingScene::createScene());

@@ -80,7 +80,8 @@ public:
         };
         return leaveThrough(topmost,
                             {"button_continue_0001.png", "options_buttons_0001.png", "comicContinue.png",
-                             "hud_buttons_0001.png", "CLOSE"},
+                             "hud_buttons_0001.png", "encyclopedia_tow_creep_close_0001.png",
+                             "LevelSelect_Back_0001.png", "encyclopedia_button_close_0001.png"},
                             [this] { return stage->first<GameView>() || stage->first<WelcomeScene>(); });
     }
 

@@ -73,7 +73,10 @@ void Stage::showNode(Node* node) {
 }
 
 void Stage::step(int frames) {
-    for (int frame = 0; frame < frames; ++frame) engine_->step();
+    for (int frame = 0; frame < frames; ++frame) {
+        engine_->step();
+        if (afterEachFrame) afterEachFrame();
+    }
 }
 
 void Stage::advance(double seconds) {

@@ -76,6 +76,9 @@ public:
     Node* spriteShowing(std::string_view frameName) const;
     bool showsText(std::string_view text) const;
 
+    /// Called at the end of every frame, for whoever wants to draw or measure while another plays.
+    std::function<void()> afterEachFrame;
+
     void draw() { engine_->draw(); }
     /// Needs StageSetup::drawing.
     Image screenshot();
