@@ -5,6 +5,7 @@
 #include "tests/support/JavaStage.h"
 #include "tests/support/RobotPlayer.h"
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -40,6 +41,7 @@ public:
         stage.afterEachFrame = [this, frame = 0]() mutable {
             if (++frame % 15 != 0) return;
             stage.draw();
+            glFinish();
             textureSwitches_ = std::max(textureSwitches_, canvas().textureSwitches());
         };
         stage.launch(app);

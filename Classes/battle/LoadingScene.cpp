@@ -55,8 +55,7 @@ constexpr std::string_view kSheets[] = {
 
 void LoadingScene::init() {
     addAt(Sprite::fromFile("Default@2x2.png"), screenSize().centre())->setRotation(-90);
-    // A frame is drawn only after its timers have run, so the picture needs one frame to itself.
-    after(0, [this] { after(0, logic); });
+    after(0, logic);
 }
 
 void LoadingScene::logic() {

@@ -63,7 +63,7 @@ void Stage::reportProblems() {
 void Stage::launch(App app) {
     application_ = &startApplication(app);
     application_->launched();
-    step();
+    engine_->start();
 }
 
 void Stage::showNode(Node* node) {

@@ -31,7 +31,7 @@ public:
     Stage(const Stage&) = delete;
     ~Stage();
 
-    /// Starts the program as the host does, and runs its first frame.
+    /// Starts the program as the host does: its first scene is on stage, and has not yet run a frame.
     void launch(App app = App::game);
     /// Puts a scene on stage, or a new scene that holds the node, and runs a frame.
     template <class T>
