@@ -77,9 +77,13 @@ void BaseMap::initMap() {
     mapSprite_->setAnchor({0, 0});
     addOrnament();
     addTerrains();
+    initTouchLayer();
+    setMapPosition(screenSize().centre() - kSize.centre());
+}
+
+void BaseMap::initTouchLayer() {
     touchLayer = add(TouchLayer::create(), kTouchLayerZ);
     touchLayer->setSize(kSize);
-    setMapPosition(screenSize().centre() - kSize.centre());
 }
 
 void BaseMap::addTerrains() {

@@ -56,6 +56,7 @@ private:
     bool loadAndSetLevelData();
     void initMap();
     void addTerrains();
+    void initTouchLayer();
     void addWaveProgressBars(const std::vector<Point>& points);
     void showWaveProgressBars();
     bool onWaveFlagTouchBegan(WaveFlag& flag, const Touch& touch);

@@ -10,13 +10,13 @@ bool RingSlot::isUpdateMenuShown() const {
     return ring_ && ring_->parent();
 }
 
-void RingSlot::open(Ring* ring, const Node& site, int tag) {
+void RingSlot::showUpdateMenu(Ring* ring, const Node& site, int tag) {
     ring_ = BaseMap::around(site).touchLayer->addAt(ring, site.position());
     ring->setTag(tag);
     ring->inAnimation();
 }
 
-void RingSlot::close() {
+void RingSlot::hideUpdateMenu() {
     if (ring_) ring_->remove();
 }
 

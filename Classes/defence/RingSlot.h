@@ -12,8 +12,8 @@ class RingSlot final {
 public:
     bool isUpdateMenuShown() const;
     /// Opens the ring over a build site.
-    void open(Ring* ring, const Node& site, int tag);
-    void close();
+    void showUpdateMenu(Ring* ring, const Node& site, int tag);
+    void hideUpdateMenu();
 
 private:
     Weak<Node> ring_;

@@ -24,9 +24,9 @@ Terrain::Terrain(int kind) : siteSprite_(add(Sprite::fromFrame(siteFrame(kind)))
 // Every site hears the end of every tap, which is how a tap elsewhere closes its ring.
 void Terrain::onTouchEnded(const Touch& touch) {
     if (!tower_ && !ring_.isUpdateMenuShown() && siteSprite_->containsWorldPoint(touch.location)) {
-        ring_.open(TowerPanleLayer::create(this), *this, tag());
+        ring_.showUpdateMenu(TowerPanleLayer::create(this), *this, tag());
     } else {
-        ring_.close();
+        ring_.hideUpdateMenu();
     }
 }
 

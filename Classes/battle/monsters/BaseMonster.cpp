@@ -86,10 +86,14 @@ void BaseMonster::update(float seconds) {
 }
 
 void BaseMonster::showState(MonsterState state) {
-    monsterBody->stopAction(kLoopTag);
+    stopMonsterAnimation();
     monsterBody->setFlippedX(state == stateRunLeft || state == stateAttackLeft);
     const bool waitsForTheFight = isHeld_ && state == heading_;
     if (loops_[state] && !waitsForTheFight) monsterBody->run(forever(animate(loops_[state])), kLoopTag);
+}
+
+void BaseMonster::stopMonsterAnimation() {
+    monsterBody->stopAction(kLoopTag);
 }
 
 Action BaseMonster::animateOwn(std::string_view suffix) const {
@@ -111,13 +115,14 @@ Point BaseMonster::pointAt(int index) const {
 }
 
 void BaseMonster::runNextPoint() {
-    const Point currPoint = pointAt(pointIndex_);
-    monsterBody->setPosition(currPoint);
-    moveTarget_ = pointAt(++pointIndex_);
+    const Point reached = currPoint();
+    monsterBody->setPosition(reached);
+    moveTarget_ = nextPoint();
+    ++pointIndex_;
     pace_ = runSpeed_;
     setMonsterZorder(static_cast<int>(moveTarget_.y));
-    state_ = heading_ = headingOf(moveTarget_ - currPoint);
-    if (moveTarget_ == currPoint) {
+    state_ = heading_ = headingOf(moveTarget_ - reached);
+    if (moveTarget_ == reached) {
         --GameManager::getInstance()->life;
         leaveBattle(Fate::gone);
     }
@@ -149,7 +154,7 @@ void BaseMonster::resume() {
 void BaseMonster::stopWalking() {
     if (fate_ != Fate::alive) return;
     isHeld_ = true;
-    monsterBody->stopAction(kLoopTag);
+    stopMonsterAnimation();
 }
 
 void BaseMonster::restartWalking() {
@@ -159,7 +164,7 @@ void BaseMonster::restartWalking() {
 
 void BaseMonster::beginPerformance() {
     isPerforming_ = true;
-    monsterBody->stopAction(kLoopTag);
+    stopMonsterAnimation();
 }
 
 void BaseMonster::endPerformance() {

@@ -92,7 +92,9 @@ protected:
     void setMonsterZorder(int y);
     const Path& getPointsVector() const { return pointsVector_; }
     int pointIndex() const { return pointIndex_; }
-    Point pointAt(int index) const;
+    Point currPoint() const { return pointAt(pointIndex_); }
+    /// At the end of the path, the last point again.
+    Point nextPoint() const { return pointAt(pointIndex_ + 1); }
     void setMoveTarget(Point target) { moveTarget_ = target; }
 
     /// Between these two the body is the caller's to animate and move. Ice pauses that, and only death cuts it short.
@@ -114,6 +116,8 @@ private:
     enum class Fate { alive, dead, gone };
 
     void setListener();
+    Point pointAt(int index) const;
+    void stopMonsterAnimation();
     void update(float seconds);
     bool isWalking() const { return fate_ == Fate::alive && !freezeSprite_ && !getIsAttacking(); }
     void walk(float seconds);

@@ -43,9 +43,9 @@ Boss_Efreeti* Boss_Efreeti::createMonster(Path path, Roads allPaths) {
 
 void Boss_Efreeti::init() {
     Boss::init();
-    Sprite* cloud =
+    Sprite* cloudSprite =
         monsterBody->addAt(Sprite::fromFrame("Boss_Efreeti_Cloud_0001.png"), monsterBody->size().centre(), -1);
-    cloud->run(forever(animateOwn("cloud")));
+    cloudSprite->run(forever(animateOwn("cloud")));
     every(20.0f, {.first = 5.0f, .times = kSkillUses}, [this] { skill(); });
 }
 
@@ -83,7 +83,7 @@ void Boss_Canibal::chooseLanding() {
     } else {
         return;
     }
-    landingPoint_ = pointAt(pointIndex());
+    landingPoint_ = currPoint();
 }
 
 void Boss_Canibal::beforeSkill() {
@@ -117,7 +117,7 @@ void Boss_Canibal::changePositionRight() {
 }
 
 void Boss_Canibal::afterSkill() {
-    setMoveTarget(pointAt(pointIndex() + 1));
+    setMoveTarget(nextPoint());
     monsterBody->run(sequence(animateOwn("skill_after"), moveTo(kLeapTime, landingPoint_), call([this] {
                                   setAttackable(true);
                                   endPerformance();

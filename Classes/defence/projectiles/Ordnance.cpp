@@ -64,7 +64,7 @@ void EarthquakeSmoke::shoot() {
 
 Missile::Missile() : Bullet("mech_missile_0001.png", kMissileDamage) {}
 
-void Missile::shootAt(BaseMonster& target) {
+void Missile::shoot(BaseMonster& target) {
     const bool isNearlyDead = target.getHpBar()->percentage() < kNearlyDeadPercentage;
     BaseMonster* healthier = isNearlyDead ? firstMonster(isWorthAMissile) : nullptr;
     targetMonster_ = healthier ? healthier : &target;

@@ -45,8 +45,9 @@ public:
     static Missile* create() { return make<Missile>(); }
     Missile();
 
+    using Bullet::shoot;
     /// Flies from where it has been placed. It leaves a nearly dead target for a healthier monster, if there is one.
-    void shootAt(BaseMonster& target);
+    void shoot(BaseMonster& target);
 
 private:
     void removeBullet() override;

@@ -71,7 +71,7 @@ BaseMonster* Mecha::checkFarestMonster() const {
 void Mecha::shootMissiles(BaseMonster& target) {
     face(target);
     body_->run(sequence(animate("Mecha_shoot"), call([this, target = Weak(&target)] {
-                            if (target) parent()->addAt(Missile::create(), position())->shootAt(*target);
+                            if (target) parent()->addAt(Missile::create(), position())->shoot(*target);
                         })));
 }
 

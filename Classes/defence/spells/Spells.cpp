@@ -24,16 +24,20 @@ void Smoke::fadeSmoke(Animation* animation) {
 
 FireBall::FireBall()
     : Bullet("fireball_proyectile_0001.png", kFireBallDamage), puff_(assets().animation("fireBall_smoke")) {
+    round();
+    every(0.01f, [this] { smoke(); });
+}
+
+void FireBall::round() {
     bulletSprite_->setRotation(90);
     bulletSprite_->run(forever(animate("fireBall_fire")));
-    every(0.01f, [this] { smoke(); });
 }
 
 void FireBall::smoke() {
     parent()->addAt(Smoke::create(), position())->fadeSmoke(puff_);
 }
 
-void FireBall::shootFrom(Point point) {
+void FireBall::shoot(Point point) {
     setPosition(point);
     setBulletAction(moveBy(0.5f, kFireBallFall));
     shoot();
@@ -46,7 +50,7 @@ void FireBall::removeBullet() {
     endWith(animate("fireBall_explosion"));
 }
 
-void Grenade::shootAt(Point point) {
+void Grenade::shoot(Point point) {
     setPosition(point);
     bulletSprite_->run(rotateBy(1.0f, 1080));
     bulletSprite_->run(

@@ -18,10 +18,12 @@ public:
     static FireBall* create() { return make<FireBall>(); }
     FireBall();
 
+    using Bullet::shoot;
     /// It appears at `point` and falls straight down from there.
-    void shootFrom(Point point);
+    void shoot(Point point);
 
 private:
+    void round();
     void smoke();
     void removeBullet() override;
 
@@ -33,7 +35,8 @@ class Grenade : public Bullet {
 public:
     Grenade(std::string_view frame, std::string_view burst) : Bullet(frame), burst_(burst) {}
 
-    void shootAt(Point point);
+    using Bullet::shoot;
+    void shoot(Point point);
 
 private:
     std::string_view burst_;

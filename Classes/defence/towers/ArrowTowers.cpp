@@ -101,7 +101,7 @@ void TotemTower::initTower() {
     man("TotemTower.png", "TotemTower_Shooter_0001.png", kBranchPerch,
         Poses::named("TotemTower_Shooter_up", "TotemTower_Shooter_down"));
     addLivePart("TotemTower_EyesDown_0001.png", {0, -25}, "TotemTower_EyesDown");
-    every(kTotemInterval, [this] { areTotemsReady_ = true; });
+    every(kTotemInterval, [this] { TotemCD(); });
 }
 
 void TotemTower::shoot() {

@@ -56,6 +56,7 @@ class TotemTower final : public TowerOf<TotemTower, kTowerTotem, BaseArrowTower>
 private:
     void initTower() override;
     void shoot() override;
+    void TotemCD() { areTotemsReady_ = true; }
 
     bool areTotemsReady_ = true;
 };

@@ -41,9 +41,13 @@ BaseTower* BaseTower::createTower(TowerType type) {
 }
 
 void BaseTower::init() {
+    addTerrain();
+    gradeOf(getTowerType()) == Grade::first ? buildingAnimation() : enterService();
+}
+
+void BaseTower::addTerrain() {
     terrainSprite_ = add(Sprite::fromFrame(plateFrame()), -1);
     terrainSprite_->setAnchor({0.5f, 1});
-    gradeOf(getTowerType()) == Grade::first ? buildingAnimation() : enterService();
 }
 
 void BaseTower::buildingAnimation() {
@@ -79,13 +83,13 @@ void BaseTower::addLivePart(std::string_view frame, Point position, std::string_
 
 // Every tower hears the end of every tap, which is how a tap elsewhere closes its ring.
 void BaseTower::onTouchEnded(const Touch& touch) {
-    if (!terrainSprite_->containsWorldPoint(touch.location)) return ring_.close();
+    if (!terrainSprite_->containsWorldPoint(touch.location)) return ring_.hideUpdateMenu();
     BaseMap::around(*this).playerStateMenu->showTowerInfo(getTowerType());
-    ring_.isUpdateMenuShown() ? ring_.close() : showUpdateMenu();
+    ring_.isUpdateMenuShown() ? ring_.hideUpdateMenu() : showUpdateMenu();
 }
 
 void BaseTower::showUpdateMenu() {
-    ring_.open(TowerRing::createFor(*this), *myTerrain_, tag() + kRingTagOffset);
+    ring_.showUpdateMenu(TowerRing::createFor(*this), *myTerrain_, tag() + kRingTagOffset);
 }
 
 void BaseTower::growInto(TowerType type) {

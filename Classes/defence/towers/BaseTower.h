@@ -66,6 +66,7 @@ protected:
 
 private:
     void init() final;
+    void addTerrain();
     void buildingAnimation();
     void buildingSmokeAnimation();
     void enterService();

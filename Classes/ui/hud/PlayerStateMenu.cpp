@@ -54,8 +54,8 @@ void PlayerStateMenu::addStatusBoard() {
         return hudBackground_->addAt(Label::create(text, {.font = kPlainFont, .size = 20}),
                                      hudBackground_->size().at(fraction));
     };
-    life_.label = addLabel("0", {0.25f, 0.75f});
-    gold_.label = addLabel("0", {0.75f, 0.75f});
+    lifeLabel_.label = addLabel("0", {0.25f, 0.75f});
+    goldLabel_.label = addLabel("0", {0.75f, 0.75f});
     waveLabel_ = addLabel("", {0.5f, 0.25f});
 }
 
@@ -81,7 +81,8 @@ void PlayerStateMenu::addBackpack() {
         return portrait->containsWorldPoint(touch.location) && onBackpackPortraitTouchBegan();
     };
     portrait->listenToTouches({.swallows = true, .began = began});
-    backpack_ = addAt(Backpack::create(portrait, [this](int item) { shopSkill(item); }), {size().width - 60, 30}, -1);
+    backpackPanel_ =
+        addAt(Backpack::create(portrait, [this](int item) { shopSkill(item); }), {size().width - 60, 30}, -1);
 }
 
 void PlayerStateMenu::arrived() {
@@ -117,17 +118,17 @@ void PlayerStateMenu::onPowerTouched(PowerPortrait& power, void (TouchLayer::*se
     disarm();
     if (wasArmed) return;
     power.setActive(true);
-    backpack_->setOpen(false);
+    backpackPanel_->setOpen(false);
     (touchLayer->*setShield)();
 }
 
 // The touch that closes the backpack is not claimed, and goes on to the map.
 bool PlayerStateMenu::onBackpackPortraitTouchBegan() {
-    const bool wasOpen = backpack_->isOpen();
+    const bool wasOpen = backpackPanel_->isOpen();
     clearLowerEdge();
     if (wasOpen) return false;
     disarm();
-    backpack_->setOpen(true);
+    backpackPanel_->setOpen(true);
     return true;
 }
 
@@ -178,7 +179,7 @@ void PlayerStateMenu::reFrozenMonsters() {
 void PlayerStateMenu::clearLowerEdge() {
     removeTowerInfo();
     removeMonsterInfo();
-    backpack_->setOpen(false);
+    backpackPanel_->setOpen(false);
 }
 
 void PlayerStateMenu::showTowerInfo(TowerType type) {

@@ -19,8 +19,8 @@ class PlayerStateMenu final : public Layer {
 public:
     static PlayerStateMenu* create() { return make<PlayerStateMenu>(); }
 
-    void setLife(int life) { life_.show(life); }
-    void setGold(int gold) { gold_.show(gold); }
+    void setLife(int life) { lifeLabel_.show(life); }
+    void setGold(int gold) { goldLabel_.show(gold); }
     void setWave(int current, int total);
 
     /// Both powers begin to charge.
@@ -76,12 +76,12 @@ private:
 
     Node* hudBackground_ = nullptr;
     Node* pauseButton_ = nullptr;
-    Counter life_;
-    Counter gold_;
+    Counter lifeLabel_;
+    Counter goldLabel_;
     Label* waveLabel_ = nullptr;
     PowerPortrait* stonePortrait_ = nullptr;
     PowerPortrait* paratrooperPortrait_ = nullptr;
-    Backpack* backpack_ = nullptr;
+    Backpack* backpackPanel_ = nullptr;
     GameOption* gameOption_ = nullptr;
     Timer frostTimer_;
     bool isBattleOver_ = false;

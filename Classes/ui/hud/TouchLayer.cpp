@@ -83,7 +83,7 @@ void TouchLayer::arm(Slot shield, void (TouchLayer::*fire)(Point)) {
 
 void TouchLayer::onFireBallTouchEnded(Point point) {
     SoundManager::playFireballUnleash();
-    for (const Point start : kFireBallStarts) add(FireBall::create())->shootFrom(point + start);
+    for (const Point start : kFireBallStarts) add(FireBall::create())->shoot(point + start);
     BaseMap::around(*this).playerStateMenu->startStone();
 }
 
@@ -96,12 +96,12 @@ void TouchLayer::onSoldierTouchEnded(Point point) {
 }
 
 void TouchLayer::onDynamiteTouchEnded(Point point) {
-    parent()->add(Dynamite::create())->shootAt(point);
+    parent()->add(Dynamite::create())->shoot(point);
 }
 
 void TouchLayer::onFreezeTouchEnded(Point point) {
     SoundManager::playFreeze();
-    parent()->add(Freeze::create())->shootAt(point);
+    parent()->add(Freeze::create())->shoot(point);
 }
 
 void TouchLayer::setRallyFlagTouchShield(BaseTower* tower) {
@@ -109,10 +109,10 @@ void TouchLayer::setRallyFlagTouchShield(BaseTower* tower) {
         onRallyFlagTouchBegan(fromWorld(touch.location));
         return true;
     };
-    const auto finish = [this](const Touch&) {
+    const auto onRallyFlagTouchEnded = [this](const Touch&) {
         if (isRallyPlaced_) drop(kRally);
     };
-    install(kRally, {.began = began, .ended = finish, .cancelled = finish});
+    install(kRally, {.began = began, .ended = onRallyFlagTouchEnded, .cancelled = onRallyFlagTouchEnded});
     rallyTower_ = tower;
     addAt(RallyCircle::create(), tower->getMyTerrain()->position())->setTag(kRallyCircleTag);
 }
@@ -121,7 +121,7 @@ void TouchLayer::onRallyFlagTouchBegan(Point point) {
     // Another finger may have sold the tower.
     if (!rallyTower_ || !rallyTower_->parent()) return drop(kRally);
     const float away = distance(rallyTower_->getMyTerrain()->position(), point);
-    if (away <= kNearestRally || away >= kFarthestRally) return addFadingMark("error_feedback_0001.png", point);
+    if (away <= kNearestRally || away >= kFarthestRally) return addWrongPlace(point);
     addRallyFlag(point);
     rallyTower_->setRallyPoint(point);
     SoundManager::playRallyPointPlaced();
@@ -130,6 +130,10 @@ void TouchLayer::onRallyFlagTouchBegan(Point point) {
 
 void TouchLayer::addRallyFlag(Point point) {
     addPicture(*this, "rally_feedback_0015.png", point)->run(sequence(animate("rally_flag"), removeSelf()));
+}
+
+void TouchLayer::addWrongPlace(Point point) {
+    addFadingMark("error_feedback_0001.png", point);
 }
 
 void TouchLayer::addFadingMark(std::string_view frame, Point point) {

@@ -45,6 +45,7 @@ private:
     void onFreezeTouchEnded(Point point);
     void onRallyFlagTouchBegan(Point point);
     void addRallyFlag(Point point);
+    void addWrongPlace(Point point);
     void addFadingMark(std::string_view frame, Point point);
 
     Listener* touchListener_ = nullptr;

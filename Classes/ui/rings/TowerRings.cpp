@@ -84,9 +84,9 @@ void TowerRing::offerSale(std::function<void()> preview) {
 }
 
 void TowerRing::offerRallyFlag(std::optional<Point> position) {
-    Sprite* flag = addPicture(*this, "sub_icons_0001.png");
-    flag->setPosition(position.value_or(ringSize().at(0.25f, -1 / 3.2f) + flag->size().at(0.5f, 0)));
-    makePressable(*flag, {.swallows = true, .clicks = false, .action = [this] { onRallyIconTouchEnded(); }});
+    Sprite* rallyIcon = addPicture(*this, "sub_icons_0001.png");
+    rallyIcon->setPosition(position.value_or(ringSize().at(0.25f, -1 / 3.2f) + rallyIcon->size().at(0.5f, 0)));
+    makePressable(*rallyIcon, {.swallows = true, .clicks = false, .action = [this] { onRallyIconTouchEnded(); }});
 }
 
 void TowerRing::onRallyIconTouchEnded() {
