@@ -45,6 +45,7 @@ public:
             textureSwitches_ = std::max(textureSwitches_, canvas().textureSwitches());
         };
         stage.launch(app);
+        stage.step();
     }
 
     /// Reports what a second `pass` adds to the memory after a first.
