@@ -5,6 +5,7 @@
 #include "Classes/battle/HpBar.h"
 #include "Classes/ui/hud/PlayerStateMenu.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Clock.h"
 #include "engine/motion/Actions.h"
 
 #include <algorithm>
@@ -12,7 +13,6 @@
 namespace vortland {
 namespace {
 
-constexpr int kLoopTag = 1;
 /// A step must rise or fall by more than this to show the monster from behind or from the front.
 constexpr float kSteepStep = 5;
 /// The map is cut into bands of this height, and lower bands are drawn in front.
@@ -45,7 +45,7 @@ void BaseMonster::init() {
     }
     for (const auto& [state, suffix] : kLoopSuffixes)
         loops_[state] = assets().findAnimation(name() + std::string(suffix));
-    eachFrame([this](float seconds) { update(seconds); });
+    every(0, [this] { update(kFrameTime); });
     setListener();
 }
 
@@ -80,20 +80,26 @@ MonsterState BaseMonster::getState() const {
 
 void BaseMonster::update(float seconds) {
     walk(seconds);
-    if (fate_ != Fate::alive || isPerforming_ || getState() == shownState_) return;
-    shownState_ = getState();
-    if (shownState_ != stateFrozen) showState(shownState_);
+    if (fate_ != Fate::alive || isPerforming_ || freezeSprite_) return;
+    if (std::exchange(shownState_, state_) != state_) showState(state_);
+    if (loop_) playLoop(seconds);
+}
+
+// Stepped by hand, because an action would have to be made anew at every bend of the road for every monster.
+void BaseMonster::playLoop(float seconds) {
+    const Animation::Frames& frames = loop_->frames();
+    if (frames.empty()) return;
+    loopProgress_ += seconds / loop_->duration();
+    if (loopProgress_ >= 1) loopProgress_ -= 1;
+    monsterBody->setFrame(
+        frames[static_cast<std::size_t>(loopProgress_ * static_cast<float>(frames.size())) % frames.size()]);
 }
 
 void BaseMonster::showState(MonsterState state) {
-    stopMonsterAnimation();
     monsterBody->setFlippedX(state == stateRunLeft || state == stateAttackLeft);
     const bool waitsForTheFight = isHeld_ && state == heading_;
-    if (loops_[state] && !waitsForTheFight) monsterBody->run(forever(animate(loops_[state])), kLoopTag);
-}
-
-void BaseMonster::stopMonsterAnimation() {
-    monsterBody->stopAction(kLoopTag);
+    loop_ = waitsForTheFight ? nullptr : loops_[state].get();
+    loopProgress_ = 0;
 }
 
 Action BaseMonster::animateOwn(std::string_view suffix) const {
@@ -122,10 +128,14 @@ void BaseMonster::runNextPoint() {
     pace_ = runSpeed_;
     setMonsterZorder(static_cast<int>(moveTarget_.y));
     state_ = heading_ = headingOf(moveTarget_ - reached);
-    if (moveTarget_ == reached) {
-        --GameManager::getInstance()->life;
-        leaveBattle(Fate::gone);
-    }
+    if (moveTarget_ == reached) getThrough();
+}
+
+// It goes on treading where its path ends, which is out of sight.
+void BaseMonster::getThrough() {
+    --GameManager::getInstance()->life;
+    leaveBattle(Fate::gone);
+    if (loop_) monsterBody->run(forever(animate(loop_)));
 }
 
 void BaseMonster::setMonsterZorder(int y) {

@@ -117,12 +117,14 @@ private:
 
     void setListener();
     Point pointAt(int index) const;
-    void stopMonsterAnimation();
+    void playLoop(float seconds);
+    void stopMonsterAnimation() { loop_ = nullptr; }
     void update(float seconds);
     bool isWalking() const { return fate_ == Fate::alive && !freezeSprite_ && !getIsAttacking(); }
     void walk(float seconds);
     void resume();
     void refrozen();
+    void getThrough();
     void leaveBattle(Fate fate);
     void die(Ending ending);
 
@@ -144,6 +146,8 @@ private:
     MonsterState heading_ = stateNone; ///< The walking state that a fight returns to.
     MonsterState shownState_ = stateNone;
 
+    Animation* loop_ = nullptr; ///< The one of `loops_` that the body is playing.
+    float loopProgress_ = 0;
     std::array<Ref<Animation>, stateAttackRight + 1> loops_; ///< By state.
     HpBar* hpBar_ = nullptr;
     Sprite* bloodSplat_ = nullptr;
