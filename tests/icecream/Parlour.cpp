@@ -15,7 +15,9 @@ const char* shotFolder() {
 
 } // namespace
 
-Parlour::Parlour(Pixels pixels) : stage({.window = {640, 960}, .drawing = pixels == Pixels::drawn || shotFolder()}) {}
+Parlour::Parlour(Pixels pixels)
+    : Parlour(
+          std::make_shared<Stage>(StageSetup{.window = kWindow, .drawing = pixels == Pixels::drawn || shotFolder()})) {}
 
 Node* Parlour::node(std::string_view name) const {
     if (Node* found = director().scene()->find(name)) return found;

@@ -14,6 +14,8 @@ protected:
     enum class Pixels { none, drawn };
 
     explicit Parlour(Pixels pixels = Pixels::none);
+    /// On a stage of another kind, whose window must be kWindow.
+    explicit Parlour(std::shared_ptr<Stage> other) : stage(*other), ownedStage_(std::move(other)) {}
     ~Parlour() override { BaseStepLayer::keyBack = nullptr; }
 
     /// The first node of that name. Without one the test is aborted.
@@ -46,7 +48,11 @@ protected:
 
     void shot(const std::string& name);
 
-    Stage stage;
+    static constexpr Size kWindow{640, 960};
+    Stage& stage;
+
+private:
+    std::shared_ptr<Stage> ownedStage_;
 };
 
 } // namespace vortland
