@@ -1,7 +1,7 @@
+#include "engine/render/Canvas.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Files.h"
 #include "engine/core/Random.h"
-#include "engine/render/Canvas.h"
 #include "engine/scene/Gauge.h"
 #include "engine/scene/Label.h"
 #include "tests/support/Stage.h"
@@ -77,8 +77,9 @@ TEST_F(Drawing, GaugesShowTheirShare) {
         Gauge::Sweep sweep;
         int litX, litY, darkX, darkY;
     };
-    for (const Case& each : {Case{Gauge::Sweep::rightwards, 55, 100, 65, 100}, Case{Gauge::Sweep::clockwise, 195, 80, 195, 60},
-                             Case{Gauge::Sweep::anticlockwise, 5, 195, 105, 195}}) {
+    for (const Case& each :
+         {Case{Gauge::Sweep::rightwards, 55, 100, 65, 100}, Case{Gauge::Sweep::clockwise, 195, 80, 195, 60},
+          Case{Gauge::Sweep::anticlockwise, 5, 195, 105, 195}}) {
         root->removeChildren();
         root->addAt(make<Gauge>(SpriteFrame::of(plain(kRed, kSide)), each.sweep), {100, 100})->setPercentage(30);
         EXPECT_EQ(seenAt(each.litX, each.litY), kRed);

@@ -1,5 +1,5 @@
-#include "engine/assets/Files.h"
 #include "engine/store/Store.h"
+#include "engine/assets/Files.h"
 #include "tests/support/Stage.h"
 
 #include <gtest/gtest.h>
@@ -58,8 +58,9 @@ TEST_F(Saving, WhatIsNoNumberReadsAsAbsentAndIsLeftAlone) {
 TEST_F(Saving, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
     const std::string whole = *readFile(file);
     int number = 0;
-    for (const std::string& damaged : {std::string("not a database, whatever else it may be"), std::string(),
-                                       whole.substr(0, whole.size() / 2), whole.substr(0, 4096) + std::string(8192, 'x')}) {
+    for (const std::string& damaged :
+         {std::string("not a database, whatever else it may be"), std::string(), whole.substr(0, whole.size() / 2),
+          whole.substr(0, 4096) + std::string(8192, 'x')}) {
         ASSERT_TRUE(replaceFile(file, damaged));
         Stage stage(setup);
         stage.expectProblem("the last good copy is used");

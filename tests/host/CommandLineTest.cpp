@@ -17,9 +17,10 @@ using testing::HasSubstr;
 class Program final {
 public:
     Program(std::string_view environment, std::string_view arguments) {
-        const std::string command = fmt::format(
-            "cd '{0}' && echo $$ && exec env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME='{0}' SDL_AUDIODRIVER=none {1} '{2}' {3} 2>&1",
-            folder.path().string(), environment, (programFolder() / "vortland").string(), arguments);
+        const std::string command =
+            fmt::format("cd '{0}' && echo $$ && exec env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME='{0}' "
+                        "SDL_AUDIODRIVER=none {1} '{2}' {3} 2>&1",
+                        folder.path().string(), environment, (programFolder() / "vortland").string(), arguments);
         output_ = popen(command.c_str(), "r");
         process_ = std::stoi(nextLine());
     }
@@ -47,9 +48,12 @@ private:
 };
 
 TEST(CommandLine, AMistakeGetsOneClearLine) {
-    for (const auto& [arguments, complaint] : {std::pair{"--app chess", "chess"}, {"--size 100", "WxH"},
-                                               {"--size 800x60O", "WxH"}, {"--sideways", "--sideways"},
-                                               {"--content nowhere", "not a content package"}, {"", "no display"}}) {
+    for (const auto& [arguments, complaint] : {std::pair{"--app chess", "chess"},
+                                               {"--size 100", "WxH"},
+                                               {"--size 800x60O", "WxH"},
+                                               {"--sideways", "--sideways"},
+                                               {"--content nowhere", "not a content package"},
+                                               {"", "no display"}}) {
         const auto [lines, status] = Program("", arguments).finish();
         EXPECT_THAT(lines, testing::ElementsAre(HasSubstr(complaint))) << arguments;
         EXPECT_GT(status, 0);

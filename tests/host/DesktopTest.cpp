@@ -18,7 +18,8 @@ protected:
         director().view().setDesignSize({100, 100});
         const auto note = [this](const char* phase) {
             return [=, this](const Touch& touch) {
-                notes.push_back(fmt::format("{} {} {:.0f},{:.0f}", phase, touch.id, touch.location.x, touch.location.y));
+                notes.push_back(
+                    fmt::format("{} {} {:.0f},{:.0f}", phase, touch.id, touch.location.x, touch.location.y));
                 return true;
             };
         };
@@ -64,8 +65,11 @@ TEST_F(DesktopEvents, CtrlAddsAMirroredFinger) {
 }
 
 TEST_F(DesktopEvents, ATouchScreenGivesSeveralFingers) {
-    for (const auto& [type, finger] : {std::pair{SDL_FINGERDOWN, 70}, {SDL_FINGERDOWN, 71}, {SDL_FINGERUP, 70},
-                                       {SDL_FINGERMOTION, 71}, {SDL_FINGERMOTION, 72}}) {
+    for (const auto& [type, finger] : {std::pair{SDL_FINGERDOWN, 70},
+                                       {SDL_FINGERDOWN, 71},
+                                       {SDL_FINGERUP, 70},
+                                       {SDL_FINGERMOTION, 71},
+                                       {SDL_FINGERMOTION, 72}}) {
         desktop.handle({.tfinger = {.type = type, .fingerId = finger, .x = 0.5f, .y = 0.25f}});
     }
     EXPECT_THAT(notes, ElementsAre("down 2 50,75", "down 3 50,75", "up 2 50,75", "move 3 50,75"));
@@ -85,7 +89,8 @@ TEST(FramePacer, GivesSixtyStepsASecondOnAnyMonitorAndBoundsCatchingUp) {
     for (const int rate : {30, 59, 144}) {
         FramePacer pacer(start);
         int steps = 0;
-        for (int frame = 0; frame <= 10 * rate; ++frame) steps += pacer.stepsDue(start + frame * 1'000'000'000ns / rate);
+        for (int frame = 0; frame <= 10 * rate; ++frame)
+            steps += pacer.stepsDue(start + frame * 1'000'000'000ns / rate);
         EXPECT_EQ(steps, 601);
         EXPECT_EQ(pacer.stepsDue(start + 1h), FramePacer::kMostStepsAtOnce);
         EXPECT_EQ(pacer.stepsDue(start + 1h), 0);
