@@ -52,14 +52,14 @@ void Level4::addOrnament() {
     addScenery(*this, "Stage4_OverShip.png", {825, 865}, 99);
     eventNode_ = addScenery(*mapSprite(), "Stage4_ShipDoor_0001.png", {730, 820});
     for (const int layer : {4, 3, 2, 1})
-        addScenery(*mapSprite(), filledIn("Stage4_Trees_Terrains_%04d.png", layer), {985, 530});
+        addScenery(*mapSprite(), filledIn("Stage4_Trees_Terrains_000%d.png", layer), {985, 530});
     for (const Point tree : kTrees) addScenery(*mapSprite(), "Stage4_Trees_0001.png", tree, 1);
 }
 
 void Level4::waveEvent() {
     if (waveIndex() == 0) {
         SoundManager::playShipOpen();
-        eventNode_->run(playFrames("Stage4_ShipDoor_%04d.png", 9, 0.1f));
+        eventNode_->run(playFrames("Stage4_ShipDoor_00%02d.png", 9, 0.1f));
     }
     BaseMap::waveEvent();
 }
@@ -77,7 +77,7 @@ void Level5::waveEvent() {
     if (waveIndex() != 1) return BaseMap::waveEvent();
     beforeBoss();
     eyeEffect();
-    eventNode_->run(sequence(delay(4.0f), playFrames("Stage5_door_%04d.png", 36), call([this] { stonesEffect(); })));
+    eventNode_->run(sequence(delay(4.0f), playFrames("Stage5_door_00%02d.png", 36), call([this] { stonesEffect(); })));
     startSpawning(6.0f);
 }
 
@@ -87,11 +87,11 @@ void Level5::beforeBoss() {
 
 void Level5::eyeEffect() {
     addScenery(*eventNode_, "Stage5_door_eyes_effect_0001.png", {95, 70})
-        ->run(playFrames("Stage5_door_eyes_%04d.png", 94));
+        ->run(playFrames("Stage5_door_eyes_00%02d.png", 94));
 }
 
 void Level5::stonesEffect() {
-    addScenery(*this, "Stage5_door_stones_0001.png", kGreatDoor)->run(playFrames("Stage5_door_stones_%04d.png", 94));
+    addScenery(*this, "Stage5_door_stones_0001.png", kGreatDoor)->run(playFrames("Stage5_door_stones_00%02d.png", 94));
 }
 
 void Level7::addOrnament() {
@@ -105,7 +105,7 @@ void Level10::addOrnament() {
 
 void Level10::setScene() {
     MyAnimation::init_BossCanibal();
-    MyAnimation::add("level_stage", "Stage10_Tower_%04d.png", {1, 31});
+    MyAnimation::add("level_stage", "Stage10_Tower_00%02d.png", {1, 31});
     BaseMap::setScene();
 }
 

@@ -29,7 +29,7 @@ BaseArrowTower::Poses BaseArrowTower::Poses::named(std::string_view up, std::str
 
 void BaseArrowTower::initTower() {
     const int level = getLevel();
-    man(filledIn("archer_tower_%04d.png", level), filledIn("tower_archer_lvl%d_shooter_0001.png", level), 18,
+    man(filledIn("archer_tower_000%d.png", level), filledIn("tower_archer_lvl%d_shooter_0001.png", level), 18,
         Poses::named(filledIn("level%d_shoot_top", level), filledIn("level%d_shoot_down", level)));
 }
 

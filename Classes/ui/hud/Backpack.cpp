@@ -11,7 +11,7 @@ namespace {
 /// An icon's tag is its item, and its name is the key of its count.
 void showCount(Sprite& icon, Label& label) {
     const int count = store().getInt(icon.name());
-    icon.setFrame(filledIn(count > 0 ? "backPack_icons_%04d.png" : "backPack_icons_off_%04d.png", icon.tag() + 1));
+    icon.setFrame(filledIn(count > 0 ? "backPack_icons_000%d.png" : "backPack_icons_off_000%d.png", icon.tag() + 1));
     label.setText(std::to_string(count));
 }
 

@@ -12,7 +12,7 @@ constexpr Colour kPriceColour{255, 153, 0};
 constexpr Colour kTooDearColour{102, 102, 102};
 
 std::string iconFrame(int picture, bool affordable = true) {
-    return filledIn(affordable ? "main_icons_%04d.png" : "main_icons_disabled_%04d.png", picture);
+    return filledIn(affordable ? "main_icons_00%02d.png" : "main_icons_disabled_00%02d.png", picture);
 }
 
 } // namespace
