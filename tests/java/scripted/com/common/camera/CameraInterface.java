@@ -16,7 +16,9 @@ public final class CameraInterface {
         Script.called("closeCamera");
     }
 
+    /** The picture "silence" stands for a camera that never answers. */
     public static void capture() {
+        if (Script.get("picture").equals("silence")) return;
         Script.onJavaThread(() -> pictureCaptureNative(Script.get("picture")));
     }
 
