@@ -37,7 +37,7 @@ BaseMonster::BaseMonster(MonsterName name)
 void BaseMonster::init() {
     setName(std::string(kind_.prefix));
     monsterBody = add(Sprite::fromFrame(kind_.frame));
-    hpBar_ = monsterBody->addAt(HpBar::create(), monsterBody->size().at(0.5f, 1));
+    createAndSetHpBar();
     if (kind_.blood != Blood::none) {
         const char* splat = kind_.blood == Blood::red ? "fx_blood_splat_red_0001.png" : "fx_blood_splat_green_0001.png";
         bloodSplat_ = monsterBody->addAt(Sprite::fromFrame(splat), monsterBody->size().centre());
@@ -47,6 +47,10 @@ void BaseMonster::init() {
         loops_[state] = assets().findAnimation(name() + std::string(suffix));
     every(0, [this] { update(kFrameTime); });
     setListener();
+}
+
+void BaseMonster::createAndSetHpBar() {
+    hpBar_ = monsterBody->addAt(HpBar::create(), monsterBody->size().at(0.5f, 1));
 }
 
 void BaseMonster::setListener() {

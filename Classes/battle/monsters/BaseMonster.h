@@ -115,6 +115,7 @@ protected:
 private:
     enum class Fate { alive, dead, gone };
 
+    void createAndSetHpBar();
     void setListener();
     Point pointAt(int index) const;
     void playLoop(float seconds);

@@ -54,9 +54,13 @@ void Boss_Efreeti::skill() {
     SoundManager::playEfreetiClap();
     monsterBody->run(sequence(animateOwn("skill"), call([this] {
                                   addSons();
-                                  SoundManager::playEfreetiLaugh();
+                                  laugh();
                                   endPerformance();
                               })));
+}
+
+void Boss_Efreeti::laugh() {
+    SoundManager::playEfreetiLaugh();
 }
 
 Boss_Canibal* Boss_Canibal::createMonster(Path path, Roads allPaths) {

@@ -51,6 +51,7 @@ private:
     void init() override;
     BaseMonster* createSon(const Path& path) const override { return Efreeti::createMonster(path, pointIndex()); }
     void skill();
+    static void laugh();
 };
 
 /// Leaps out of reach onto the altar, drums up four packs of minions, and lands further down the road.

@@ -61,10 +61,13 @@ void Twister::hitMon() {
     forEachMonster(touching(hitBox(), isInSight), [this](BaseMonster& monster) { strike(monster, {damage()}); });
 }
 
+const BaseMonster* Twister::checkNearestMonster() const {
+    const Search search{.from = parent()->position(), .range = kTwisterRange, .sort = isInSight, .inWholePoints = true};
+    return findNearest(search).monster;
+}
+
 void Twister::move() {
-    const BaseMonster* prey =
-        findNearest({.from = parent()->position(), .range = kTwisterRange, .sort = isInSight, .inWholePoints = true})
-            .monster;
+    const BaseMonster* prey = checkNearestMonster();
     if (prey && prey->getCurrHp() > kNotWorthChasing) run(moveBy(1.0f, prey->location() - mapPosition()));
 }
 

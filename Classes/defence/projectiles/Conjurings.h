@@ -5,6 +5,8 @@
 
 namespace vortland {
 
+class BaseMonster;
+
 /// Rises, and then hurts all that towers can see around it.
 class RedTotem final : public Bullet {
 public:
@@ -36,6 +38,7 @@ public:
 private:
     void attackMon();
     void hitMon();
+    const BaseMonster* checkNearestMonster() const;
     void move();
     void removeTwisterAction();
 };

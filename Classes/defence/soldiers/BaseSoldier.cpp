@@ -31,7 +31,11 @@ std::string_view loopOf(const SoldierKind& kind, SoldierState state) {
 BaseSoldier::BaseSoldier(const SoldierKind& kind, Point location)
     : body_(add(Sprite::fromFrame(kind.idleFrame))), kind_(&kind), maxHp_(kind.hp), currHp_(kind.hp),
       force_(kind.force), location_(location) {
-    if (kind.hp > 0) hpBar_ = body_->addAt(HpBar::create(), body_->size().at(0.5f, kind.barHeight));
+    if (kind.hp > 0) createAndSetHpBar();
+}
+
+void BaseSoldier::createAndSetHpBar() {
+    hpBar_ = body_->addAt(HpBar::create(), body_->size().at(0.5f, kind_->barHeight));
 }
 
 Point BaseSoldier::origin() const {
@@ -118,13 +122,15 @@ void BaseSoldier::standGuardIn(float seconds) {
 void BaseSoldier::lookingForMonsters() {
     setState(kSoldierStand);
     body_->setFlippedX(!body_->isFlippedX());
-    nearestMonster_ = firstMonster(closerThan(kReach, mapPosition(), isFreeToFight));
-    if (!nearestMonster_) return;
-    nearestMonster_->stopWalking();
-    runToMonster();
+    checkNearestMonster();
+    if (nearestMonster_) runToMonster();
 }
 
-/// Faces the monster, and returns whether it is on the left.
+void BaseSoldier::checkNearestMonster() {
+    nearestMonster_ = firstMonster(closerThan(kReach, mapPosition(), isFreeToFight));
+    if (nearestMonster_) nearestMonster_->stopWalking();
+}
+
 bool BaseSoldier::checkDirectionForMonster() {
     const bool isOnTheLeft = nearestMonster_->location().x <= mapPosition().x;
     body_->setFlippedX(isOnTheLeft);

@@ -24,7 +24,7 @@ enum class Post { tower, site, map };
 
 struct SoldierKind {
     Post post;
-    float hp = 0;
+    float hp = 0; ///< 0 for one that cannot be hurt.
     float force = 0;
     std::string_view idleFrame;
     // Names of animations. A kind may lack any of them.
@@ -87,12 +87,17 @@ protected:
     Sprite* body_;
 
 private:
+    void createAndSetHpBar();
+    /// The map point that its position is measured from.
     Point origin() const;
     void setState(SoldierState state);
     void showState();
     void runTo(Point destination, Action onArrival);
     void standGuardIn(float seconds);
     void lookingForMonsters();
+    /// Takes hold of the earliest-spawned free monster in reach, which need not be the nearest.
+    void checkNearestMonster();
+    /// Faces the monster, and returns whether it is on the left.
     bool checkDirectionForMonster();
     void runToMonster();
     void fight(float interval, float firstStrikeIn);

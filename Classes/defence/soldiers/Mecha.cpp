@@ -34,11 +34,14 @@ void Mecha::runToLocation(Point location) {
     openFireIn(caculateTime(location));
 }
 
+Pick Mecha::checkNearestMonster() const {
+    return findNearest({.from = mapPosition(), .range = kArmament.scope, .sort = isOnGround, .inWholePoints = true});
+}
+
 void Mecha::bombMonster() {
-    const Pick near =
-        findNearest({.from = mapPosition(), .range = kArmament.scope, .sort = isOnGround, .inWholePoints = true});
-    if (near.improvements >= kCrowd && !shitCD_.isActive()) {
-        body_->run(sequence(animate("Mecha_shit"), call([this] { addShit(); })));
+    const Pick near = checkNearestMonster();
+    if (near.improvements >= kCrowd && shitReady_) {
+        body_->run(sequence(animate("Mecha_shit"), call([this] { shitting(); })));
     } else if (near.monster) {
         throwBomb(*near.monster);
     } else if (BaseMonster* farestMonster = checkFarestMonster()) {
@@ -75,11 +78,16 @@ void Mecha::shootMissiles(BaseMonster& target) {
                         })));
 }
 
+void Mecha::shitting() {
+    shittingSprite_->run(animate("Mecha_shitting"));
+    addShit();
+}
+
 void Mecha::addShit() {
     SoundManager::playMechShit();
-    shittingSprite_->run(animate("Mecha_shitting"));
     parent()->addAt(Shit::create(), position() - body_->size().at(0, 0.5f))->shoot();
-    shitCD_ = after(kOilRefillTime, [] {});
+    shitReady_ = false;
+    after(kOilRefillTime, [this] { shitCD(); });
 }
 
 } // namespace vortland

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/defence/Combat.h"
 #include "Classes/defence/soldiers/BaseSoldier.h"
 
 namespace vortland {
@@ -17,16 +18,19 @@ public:
 private:
     void openFireIn(float seconds);
     void bombMonster();
+    Pick checkNearestMonster() const;
     /// Returns whether the monster is on the left.
     bool face(const BaseMonster& monster);
     void throwBomb(const BaseMonster& target);
     BaseMonster* checkFarestMonster() const;
     void shootMissiles(BaseMonster& target);
+    void shitting();
     void addShit();
+    void shitCD() { shitReady_ = true; }
 
     Sprite* shittingSprite_;
     Timer attackTimer_;
-    Timer shitCD_;
+    bool shitReady_ = true;
 };
 
 } // namespace vortland

@@ -49,10 +49,15 @@ Point BaseArrowTower::takeTurn(Point aim, const Poses& poses) {
     return {isRight ? 10.0f : 0, kTowerTop};
 }
 
-void BaseArrowTower::nock(Bullet* projectile, Point aim) {
-    release(projectile, takeTurn(aim, poses_));
+Bullet* BaseArrowTower::ArrowTowerBullet() const {
+    return Arrow::create();
+}
+
+Bullet* BaseArrowTower::nock(Point aim) {
+    Bullet* projectile = release(ArrowTowerBullet(), takeTurn(aim, poses_));
     projectile->setMaxForce(kind().damage);
     projectile->setRotation(kPointingUp);
+    return projectile;
 }
 
 void BaseArrowTower::playTwang() const {
@@ -63,8 +68,7 @@ void BaseArrowTower::shoot() {
     const BaseMonster* target = checkNearestMonster().monster;
     if (!target) return;
     const Point aim = aimAt(*target);
-    Arrow* arrow = Arrow::create();
-    nock(arrow, aim);
+    Bullet* arrow = nock(aim);
     playTwang();
     arrow->setBulletAction(lob(0.5f, arrow->position(), aim, aim.x > 0 ? 180 : -180));
     arrow->shoot();
@@ -75,6 +79,12 @@ void CossbowHunterTower::initTower() {
         Poses::named("CossbowHunter_shooter_up", "CossbowHunter_shooter_down"));
     volleyPoses_ = Poses::named("CossbowHunter_shooter_skill_up", "CossbowHunter_shooter_skill_down");
     addLivePart("CossbowHunter_hawk_0001.png", {0, 20}, "CossbowHunter_hawk");
+}
+
+Bullet* CossbowHunterTower::ArrowTowerBullet() const {
+    Arrow* arrow = Arrow::create();
+    arrow->turnRound();
+    return arrow;
 }
 
 void CossbowHunterTower::shoot() {
@@ -88,10 +98,8 @@ void CossbowHunterTower::shoot() {
         strike(*target, {.damage = kVolleyDamage, .drawsBlood = true});
         return;
     }
-    Arrow* arrow = Arrow::create();
-    nock(arrow, aim);
+    Bullet* arrow = nock(aim);
     playTwang();
-    arrow->turnRound();
     arrow->setRotation(rotationTowards({}, aim));
     arrow->setBulletAction(moveTo(0.3f, aim));
     arrow->shoot();
@@ -104,12 +112,15 @@ void TotemTower::initTower() {
     every(kTotemInterval, [this] { TotemCD(); });
 }
 
+Bullet* TotemTower::ArrowTowerBullet() const {
+    return TotemAxe::create();
+}
+
 void TotemTower::shoot() {
     const auto [target, improvements] = checkNearestMonster();
     if (!target || improvements > kMostImprovements) return;
     const Point aim = aimAt(*target);
-    TotemAxe* axe = TotemAxe::create();
-    nock(axe, aim);
+    Bullet* axe = nock(aim);
     if (std::exchange(areTotemsReady_, false)) {
         SoundManager::playTotemSpirits();
         parent()->add(RedTotem::createRedTotem(aim + kTotemSpread));

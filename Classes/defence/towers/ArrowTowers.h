@@ -21,14 +21,15 @@ protected:
     };
 
     void initTower() override;
+    virtual Bullet* ArrowTowerBullet() const;
     virtual void shoot();
 
     /// Adds the body with its shooters, `perch` above its centre, and starts them shooting.
     void man(std::string_view bodyFrame, std::string_view shooterFrame, float perch, Poses poses);
     /// The shooter whose turn it is faces `aim` and plays a pose. Returns where his shot starts.
     Point takeTurn(Point aim, const Poses& poses);
-    /// Takes a turn and puts the projectile, with the tower's damage, into the shooter's hands.
-    void nock(Bullet* projectile, Point aim);
+    /// Takes a turn and puts a new projectile, with the tower's damage, into the shooter's hands.
+    Bullet* nock(Point aim);
     void playTwang() const;
 
 private:
@@ -45,6 +46,7 @@ class SimpleArrowTowerlvl3 final : public TowerOf<SimpleArrowTowerlvl3, kTowerAr
 class CossbowHunterTower final : public TowerOf<CossbowHunterTower, kTowerCrossbow, BaseArrowTower> {
 private:
     void initTower() override;
+    Bullet* ArrowTowerBullet() const override;
     void shoot() override;
 
     Poses volleyPoses_;
@@ -55,6 +57,7 @@ private:
 class TotemTower final : public TowerOf<TotemTower, kTowerTotem, BaseArrowTower> {
 private:
     void initTower() override;
+    Bullet* ArrowTowerBullet() const override;
     void shoot() override;
     void TotemCD() { areTotemsReady_ = true; }
 

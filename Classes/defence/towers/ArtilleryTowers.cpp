@@ -32,12 +32,12 @@ void BaseArtilleryTower::initTower() {
         layers_[layer] = addPart(filledIn("tower_artillery_lvl%d_layer%d_0001.png", getLevel(), layer + 1));
     }
     const auto own = [this](const char* suffix) { return assets().animation(name() + suffix); };
-    fireAnimation_ = {{kLeftShooter, own("leftShooter_hold")},
-                      {kTowerBase, own("towerBase")},
-                      {kBarrel, own("barrel")},
-                      {kRightShooter, own("rightShooter")},
-                      {kSmoke, own("smoke")}};
-    filledAnimation_ = {{kLeftShooter, own("leftShooter_throw")}, {kCharge, own("c4")}};
+    firing_ = {{kLeftShooter, own("leftShooter_hold")},
+               {kTowerBase, own("towerBase")},
+               {kBarrel, own("barrel")},
+               {kRightShooter, own("rightShooter")},
+               {kSmoke, own("smoke")}};
+    reloading_ = {{kLeftShooter, own("leftShooter_throw")}, {kCharge, own("c4")}};
     every(kind().interval, [this] { shoot(); });
 }
 
@@ -48,12 +48,15 @@ void BaseArtilleryTower::play(const std::vector<Motion>& motions) {
 void BaseArtilleryTower::shoot() {
     const BaseMonster* target = checkNearestMonster(canBeShelled).monster;
     if (!target) return;
-    const Point aim = aimAt(*target);
+    fireAnimation();
+    fire(aimAt(*target));
+}
+
+void BaseArtilleryTower::fire(Point aim) {
     Bomb* bomb = release(Bomb::createBombWithType(getLevel()), kMuzzle);
     bomb->setBulletAction(lob(1.0f, kMuzzle, aim, aim.x > kMuzzle.x ? 180 : -180));
     bomb->shoot();
-    play(fireAnimation_);
-    after(kReloadDelay, [this] { play(filledAnimation_); });
+    after(kReloadDelay, [this] { filledAnimation(); });
 }
 
 void EarthquakeTower::initTower() {
@@ -114,7 +117,8 @@ void MechsTower::initTower() {
     for (const int layer : {3, 4, 6, 7, 8}) layers[layer]->run(animate(filledIn("MechsTower_layer%d", layer)));
     layers[9]->run(sequence(animate("MechsTower_layer9"), call([this] { initMech(); })));
     layers[3]->run(sequence(delay(kHatchClosesAfter), animate("MechsTower_layer3_r")));
-    layers[4]->run(sequence(delay(kHatchClosesAfter), animate("MechsTower_layer4_r"), call(kind().playReady)));
+    layers[4]->run(
+        sequence(delay(kHatchClosesAfter), animate("MechsTower_layer4_r"), call([this] { playReadySound(); })));
 }
 
 void MechsTower::initMech() {

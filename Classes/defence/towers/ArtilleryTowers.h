@@ -24,11 +24,14 @@ private:
 
     void initTower() override;
     void shoot();
+    void fire(Point aim);
+    void fireAnimation() { play(firing_); }
+    void filledAnimation() { play(reloading_); }
     void play(const std::vector<Motion>& motions);
 
     std::array<Sprite*, kLayerCount> layers_{};
-    std::vector<Motion> fireAnimation_;
-    std::vector<Motion> filledAnimation_;
+    std::vector<Motion> firing_;
+    std::vector<Motion> reloading_;
 };
 
 class SimpleArtilleryTowerlvl1 final : public TowerOf<SimpleArtilleryTowerlvl1, kTowerArtillery1, BaseArtilleryTower> {
@@ -68,6 +71,7 @@ private:
     void announce() const override { SoundManager::playMechLoading(); }
     void initTower() override;
     void initMech();
+    void playReadySound() const { BaseTower::announce(); }
 
     /// Null during the assembly.
     Mecha* mecha_ = nullptr;

@@ -23,16 +23,20 @@ constexpr float kTwisterInterval = 7;
 void BaseMageTower::initTower() {
     man(filledIn("mage_lvl%d_0001.png", getLevel()), "mage_shooter_0001.png");
     shine_ = assets().animation(filledIn("level%d_mage_shine", getLevel()));
+    every(kind().interval, [this] { shoot(); });
 }
 
 void BaseMageTower::man(std::string_view bodyFrame, std::string_view shooterFrame) {
     body_ = addPart(bodyFrame, {0, -10});
     shooter_ = body_->addAt(Sprite::fromFrame(shooterFrame), body_->size().centre() + Point{3, 34});
-    every(kind().interval, [this] { shoot(); });
 }
 
-void BaseMageTower::cast(Bullet* bolt, Point aim, float flightTime) {
-    release(bolt, kCastingHand);
+Bullet* BaseMageTower::MageTowerBullet() const {
+    return MageBolt::create();
+}
+
+void BaseMageTower::cast(Point aim, float flightTime) {
+    Bullet* bolt = release(MageTowerBullet(), kCastingHand);
     bolt->setMaxForce(kind().damage);
     bolt->setRotation(rotationTowards(kCastingHand, aim));
     bolt->setBulletAction(moveTo(flightTime, aim));
@@ -46,15 +50,20 @@ void BaseMageTower::shoot() {
     SoundManager::playMageTowerShot();
     body_->run(animate(shine_));
     shooter_->run(animate(aim.y > 0 ? "mage_shoot_up" : "mage_shoot_down"));
-    cast(MageBolt::create(), aim, 0.25f);
+    cast(aim, 0.25f);
 }
 
 void ArchMageTower::initTower() {
     man("ArchMageTower.png", "ArchMageGuy_0001.png");
+    every(kind().interval, [this] { Attack(); });
     every(kTwisterInterval, [this] { AtTwister(); });
 }
 
-void ArchMageTower::shoot() {
+Bullet* ArchMageTower::MageTowerBullet() const {
+    return ArchMageBolt::create();
+}
+
+void ArchMageTower::Attack() {
     nearestMonster_ = checkNearestMonster().monster;
     if (!nearestMonster_) return buildDelayBullet();
     const Point aim = aimAt(*nearestMonster_);
@@ -65,14 +74,14 @@ void ArchMageTower::shoot() {
         bolt->setBulletAction(moveTo(kHeavyBoltFlightTime, aim));
         bolt->shoot();
     }
-    cast(ArchMageBolt::create(), aim, kHeavyBoltFlightTime);
+    cast(aim, kHeavyBoltFlightTime);
 }
 
 void ArchMageTower::buildDelayBullet() {
     if (chargedBolts_.size() == std::size(kChargeSlots)) return;
     SoundManager::playArchmagePrecharge();
     shooter_->run(animate("ArchMageGuy_up"));
-    Bullet* bolt = release(ArchMageBolt::create(), kChargingHand);
+    Bullet* bolt = release(MageTowerBullet(), kChargingHand);
     bolt->setMaxForce(kChargedDamage);
     bolt->run(moveTo(1.5f, kChargeSlots[chargedBolts_.size()]));
     chargedBolts_.emplace_back(bolt);
@@ -95,17 +104,22 @@ void NecromancerTower::initTower() {
     glow_->setVisible(false);
     addLivePart("NecromancerTowerEffect_0001.png", {0, 10}, "NecromancerTower_Effect");
     deathKnight_ = add(DeathKnight::createDeathKnight({0, -40}));
+    every(kind().interval, [this] { Attack(); });
     every(BaseSoldier::kCureInterval, [this] { cureSoldiers(); });
 }
 
-void NecromancerTower::shoot() {
+Bullet* NecromancerTower::MageTowerBullet() const {
+    return NecrBolt::create();
+}
+
+void NecromancerTower::Attack() {
     const BaseMonster* target = checkNearestMonster().monster;
     if (!target) return;
     const Point aim = aimAt(*target);
     SoundManager::playNecShot();
     shooter_->run(animate(aim.y > 0 ? "NecomancerMage_shoot_up" : "NecomancerMage_shoot_down"));
     glow_->run(sequence(show(), delay(0.5f), hide()));
-    cast(NecrBolt::create(), aim, kHeavyBoltFlightTime);
+    cast(aim, kHeavyBoltFlightTime);
 }
 
 void NecromancerTower::cureSoldiers() {

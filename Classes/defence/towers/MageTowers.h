@@ -13,17 +13,19 @@ public:
     using BaseTower::BaseTower;
 
 protected:
-    void initTower() override;
-    virtual void shoot();
+    virtual Bullet* MageTowerBullet() const;
 
-    /// Adds the body with its mage, and starts him casting.
+    /// Adds the body with its mage.
     void man(std::string_view bodyFrame, std::string_view shooterFrame);
-    /// Sends the bolt from the mage's hand, with the tower's damage.
-    void cast(Bullet* bolt, Point aim, float flightTime);
+    /// Sends a new bolt from the mage's hand, with the tower's damage.
+    void cast(Point aim, float flightTime);
 
     Sprite* shooter_ = nullptr;
 
 private:
+    void initTower() override;
+    void shoot();
+
     Sprite* body_ = nullptr;
     Ref<Animation> shine_;
 };
@@ -39,7 +41,8 @@ public:
 
 private:
     void initTower() override;
-    void shoot() override;
+    Bullet* MageTowerBullet() const override;
+    void Attack();
     void buildDelayBullet();
     void AtTwister();
 
@@ -56,7 +59,8 @@ public:
 
 private:
     void initTower() override;
-    void shoot() override;
+    Bullet* MageTowerBullet() const override;
+    void Attack();
     void cureSoldiers();
 
     DeathKnight* deathKnight_ = nullptr;

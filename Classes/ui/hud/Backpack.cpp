@@ -8,6 +8,10 @@
 namespace vortland {
 namespace {
 
+/// The items stand from right to left.
+constexpr Point kFirstItem{540, -20};
+constexpr Point kNextItem{-85, 0};
+
 /// An icon's tag is its item, and its name is the key of its count.
 void showCount(Sprite& icon, Label& label) {
     const int count = store().getInt(icon.name());
@@ -32,7 +36,7 @@ void Backpack::setOpen(bool open) {
 }
 
 void Backpack::addItem(int item) {
-    Sprite* icon = addAt(Sprite::create(), {540 - 85 * static_cast<float>(item), -20});
+    Sprite* icon = addAt(Sprite::create(), kFirstItem + kNextItem * static_cast<float>(item));
     icon->setAnchor({1, 0});
     icon->setTag(item);
     icon->setName(GameManager::getInstance()->shopKeyOf(item));

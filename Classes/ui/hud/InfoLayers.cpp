@@ -91,6 +91,10 @@ Label* InfoLayer::addValue(std::string_view iconFrame, float iconX, std::string 
 
 TowerInfoLayer::TowerInfoLayer(TowerType type)
     : InfoLayer(filledIn("portraits_towers_%04d.png", kTowerRows[type].portrait), kTowerRows[type].name) {
+    setTowerInfo(type);
+}
+
+void TowerInfoLayer::setTowerInfo(TowerType type) {
     const TowerRow& row = kTowerRows[type];
     addValue("icon_0007.png", 300, row.damage, 325);
     addValue("icon_0008.png", 400, row.speed, 435);
@@ -98,11 +102,15 @@ TowerInfoLayer::TowerInfoLayer(TowerType type)
 }
 
 MonsterInfoLayer::MonsterInfoLayer(BaseMonster* monster)
-    : InfoLayer(filledIn("portraits_sc_%04d.png", rowOf(*monster).portrait), rowOf(*monster).name), monster_(monster),
-      hpLabel_(addValue("icon_0006.png", 280, hpText(*monster), 305)) {
-    addValue("icon_0007.png", 440, whole(monster->getForce()), 475);
-    addValue("icon_0004.png", 570, whole(monster->getArmor()), 605);
+    : InfoLayer(filledIn("portraits_sc_%04d.png", rowOf(*monster).portrait), rowOf(*monster).name), monster_(monster) {
+    setMonsterInfo();
     every(0.1f, [this] { updateMonsterHp(); });
+}
+
+void MonsterInfoLayer::setMonsterInfo() {
+    hpLabel_ = addValue("icon_0006.png", 280, hpText(*monster_), 305);
+    addValue("icon_0007.png", 440, whole(monster_->getForce()), 475);
+    addValue("icon_0004.png", 570, whole(monster_->getArmor()), 605);
 }
 
 void MonsterInfoLayer::updateMonsterHp() {

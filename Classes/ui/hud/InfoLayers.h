@@ -27,6 +27,9 @@ class TowerInfoLayer final : public InfoLayer {
 public:
     static TowerInfoLayer* createTowerInfoLayer(TowerType type) { return make<TowerInfoLayer>(type); }
     explicit TowerInfoLayer(TowerType type);
+
+private:
+    void setTowerInfo(TowerType type);
 };
 
 /// Follows its monster's hit points, and removes itself when they are gone.
@@ -36,10 +39,11 @@ public:
     explicit MonsterInfoLayer(BaseMonster* monster);
 
 private:
+    void setMonsterInfo();
     void updateMonsterHp();
 
     Weak<BaseMonster> monster_;
-    Label* hpLabel_;
+    Label* hpLabel_ = nullptr;
 };
 
 } // namespace vortland

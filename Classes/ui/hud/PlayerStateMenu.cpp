@@ -63,7 +63,7 @@ void PlayerStateMenu::addPauseButton() {
     pauseButton_ =
         addPicture(*this, "hud_buttons_0001.png", size().at(1, 1) + Point{-kMargin, kSlideDistance - kMargin});
     pauseButton_->setAnchor({1, 1});
-    makePressable(*pauseButton_, {.swallows = true, .action = [this] { addGameOption(); }});
+    makePressable(*pauseButton_, {.swallows = true, .action = [this] { onPauseButtonTouchEnded(); }});
 }
 
 void PlayerStateMenu::addPowers() {
@@ -211,9 +211,13 @@ void PlayerStateMenu::initGameOption(int level, int difficult) {
 }
 
 // A finger may have come down on the pause button before the options opened or the battle ended.
-void PlayerStateMenu::addGameOption() {
+void PlayerStateMenu::onPauseButtonTouchEnded() {
     if (isBattleOver_ || childTagged(kDimmerTag)) return;
     clearLowerEdge();
+    addGameOption();
+}
+
+void PlayerStateMenu::addGameOption() {
     Node* dimmer = add(ColourLayer::create({0, 0, 0, 60}));
     dimmer->setTag(kDimmerTag);
     dimmer->listenToTouches({.swallows = true});

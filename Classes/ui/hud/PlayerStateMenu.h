@@ -71,6 +71,7 @@ private:
 
     void clearLowerEdge();
     void showInfo(Node* panel, int tag);
+    void onPauseButtonTouchEnded();
     void addGameOption();
     static void pauseGame();
 

@@ -12,7 +12,7 @@ constexpr float kExhaledScale = 0.6f;
 
 } // namespace
 
-void WaveFlag::init() {
+void WaveFlag::WaveFlagInit() {
     waveRing_ = add(Gauge::create("waveFlag_0003.png", Gauge::Sweep::clockwise));
     picture_ = waveRing_->addAt(Sprite::fromFrame("waveFlag_0001.png"), waveRing_->size().centre());
     selectedFlag_ = waveRing_->addAt(Sprite::fromFrame("waveFlag_selected.png"), waveRing_->size().centre());

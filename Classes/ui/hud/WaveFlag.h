@@ -7,7 +7,7 @@ namespace vortland {
 /// Marks where a wave will enter, and counts down to it. The map starts the wave when a flag reads 100.
 class WaveFlag final : public Sprite {
 public:
-    static WaveFlag* createWaveFlag() { return make<WaveFlag>(); }
+    static WaveFlag* createWaveFlag() { return makeWith<WaveFlag>(&WaveFlag::WaveFlagInit); }
 
     /// Shows the flag and counts from 0. When it is full it hides, and goes on reading 100.
     void restartWaveFlag();
@@ -25,7 +25,7 @@ public:
     Rect touchArea() const { return Rect::around(position(), picture_->size()); }
 
 private:
-    void init() override;
+    void WaveFlagInit();
     void startRespiration();
 
     Gauge* waveRing_ = nullptr;
