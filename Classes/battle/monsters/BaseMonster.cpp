@@ -18,6 +18,8 @@ constexpr float kSteepStep = 5;
 /// The map is cut into bands of this height, and lower bands are drawn in front.
 constexpr int kBandHeight = 100;
 constexpr int kTopBand = 10;
+/// As a fraction of the body's size.
+constexpr Point kIcePlace{0.5f, 0.25f};
 
 constexpr std::pair<MonsterState, std::string_view> kLoopSuffixes[] = {
     {stateRunRight, "runright"}, {stateRunLeft, "runleft"},   {stateRunUp, "runup"},
@@ -200,7 +202,7 @@ void BaseMonster::frozen() {
     if (fate_ != Fate::alive) return;
     if (freezeSprite_) freezeSprite_->remove();
     monsterBody->setActionsPaused(true);
-    freezeSprite_ = monsterBody->addAt(Sprite::fromFrame(iceArt().frame), monsterBody->size().at(0.5f, 0.25f));
+    freezeSprite_ = monsterBody->addAt(Sprite::fromFrame(iceArt().frame), monsterBody->size().at(kIcePlace));
     freezeSprite_->run(animate(iceArt().freezing));
     thawTimer_ = after(kFreezeTime, [this] { refrozen(); });
 }
@@ -230,6 +232,9 @@ void BaseMonster::die(Ending ending) {
 }
 
 void BaseMonster::showDeath(Ending ending) {
+    // A burst has one size for all kinds, and what lies on the body is placed by its size.
+    if (ending == Ending::burst) monsterBody->setFrame("states_small_0022.png");
+    if (freezeSprite_) freezeSprite_->setPosition(monsterBody->size().at(kIcePlace));
     Sprite* decal = monsterBody->addAt(Sprite::fromFrame("decal_blood_0001.png"), monsterBody->size().at(0.5f, -0.25f));
     decal->run(sequence(fadeOut(1.0f), call([this] { setVisible(false); })));
     monsterBody->run(ending == Ending::burst ? animate("explosion_Artillery") : animateOwn("death"));

@@ -77,7 +77,7 @@ void Boss_Canibal::showDeath(Ending ending) {
     Boss::showDeath(ending);
 }
 
-// The third leap ends where the second did.
+// The third leap ends where the second did, and the boss cuts across country from there to where it left the road.
 void Boss_Canibal::chooseLanding() {
     if (skillCount_ == 0) {
         setRoute(getPointsVector(), pointIndex() + kFirstLeapLength);

@@ -31,6 +31,7 @@ void Drill::shoot() {
     targetMonster_ = firstMonster(isOnGround);
     if (!targetMonster_) return remove();
     setPosition(targetMonster_->location());
+    setZ(targetMonster_->z()); // Behind its victim, it would not be seen.
     after(0.5f, [this] { DrillMonster(); });
     endWith(animate("EarthquakeTower_drill"));
 }

@@ -13,6 +13,7 @@ constexpr const TowerKind& kArmament = towerKind(kTowerMechs);
 /// A search that changes its pick this often has met a crowd.
 constexpr int kCrowd = 3;
 constexpr float kOilRefillTime = 10;
+constexpr int kUnderfootZ = -1;
 
 } // namespace
 
@@ -85,7 +86,7 @@ void Mecha::shitting() {
 
 void Mecha::addShit() {
     SoundManager::playMechShit();
-    parent()->addAt(Shit::create(), position() - body_->size().at(0, 0.5f))->shoot();
+    parent()->addAt(Shit::create(), position() - body_->size().at(0, 0.5f), kUnderfootZ)->shoot();
     shitReady_ = false;
     after(kOilRefillTime, [this] { shitCD(); });
 }

@@ -17,6 +17,8 @@ namespace {
 /// One move of the finger by this much along either axis makes the touch a drag.
 constexpr float kDragStep = 6;
 constexpr int kRallyCircleTag = 1001;
+/// In front of every monster, or the crowd that it is thrown into would hide it.
+constexpr int kGrenadeZ = 11;
 /// From the point aimed at.
 constexpr Point kFireBallStarts[] = {{-30, 300}, {0, 350}, {30, 280}};
 
@@ -96,12 +98,12 @@ void TouchLayer::onSoldierTouchEnded(Point point) {
 }
 
 void TouchLayer::onDynamiteTouchEnded(Point point) {
-    parent()->add(Dynamite::create())->shoot(point);
+    parent()->add(Dynamite::create(), kGrenadeZ)->shoot(point);
 }
 
 void TouchLayer::onFreezeTouchEnded(Point point) {
     SoundManager::playFreeze();
-    parent()->add(Freeze::create())->shoot(point);
+    parent()->add(Freeze::create(), kGrenadeZ)->shoot(point);
 }
 
 void TouchLayer::setRallyFlagTouchShield(BaseTower* tower) {
