@@ -68,6 +68,21 @@ TEST_P(EveryTower, CanBeSoldAtAnyMomentAndLeavesNothingBehind) {
 
 INSTANTIATE_TEST_SUITE_P(Towers, EveryTower, testing::Range(0, static_cast<int>(kTowerKinds.size())));
 
+TEST_F(TowerTest, AnUpgradeInMidShotOrMidFightLeavesNoMonsterStanding) {
+    for (const TowerKind& grown : kTowerKinds) {
+        if (gradeOf(grown.type) == Grade::first) continue;
+        ASSERT_TRUE(build(previousOf(grown.type)));
+        Executioner* monster = stander<Executioner>(beside(0, -60));
+        ASSERT_TRUE(stage.advanceUntil([&] { return stage.first<Bullet>() || monster->getIsAttacking(); }));
+        ASSERT_TRUE(hands.buy(site, grown.type));
+        stage.advance(4);
+        ASSERT_TRUE(hands.sell(site));
+        stage.advance(6);
+        EXPECT_FALSE(monster->getIsAttacking() || stage.first<Bullet>()) << grown.type;
+        monster->death();
+    }
+}
+
 TEST_F(TowerTest, TheNearestMonsterInSightAndStrictlyInRangeIsPicked) {
     const Search search{site.position(), 160, isInSight};
     stander<Thug>(beside(160));
