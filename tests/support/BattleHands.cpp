@@ -16,8 +16,8 @@
 namespace vortland {
 namespace {
 
-/// A place on the screen that has no button, flag or build site under it, however the map lies.
-constexpr Point kBareSpot{5, 130};
+/// A point of the map at this distance from a site is clear of it and of its ring.
+constexpr float kClearance = 130;
 /// Where a drag begins; no wave flag can come under it.
 constexpr Point kGrip{300, 200};
 constexpr float kLongestDrag = 150;
@@ -111,7 +111,13 @@ Node* BattleHands::openRing(const kq::Terrain& site) {
 }
 
 void BattleHands::closeRings() {
-    if (childOf<Ring>(*map_->touchLayer)) stage_.tap(kBareSpot);
+    if (!childOf<Ring>(*map_->touchLayer)) return;
+    Point spot{5, kGrip.y};
+    const auto isNear = [&](const Node* site) {
+        return distance(site->position(), map_->fromWorld(spot)) < kClearance;
+    };
+    while (std::ranges::any_of(sites_, isNear)) spot.x += kClearance / 2;
+    stage_.tap(spot);
 }
 
 BaseBuildIcon* BattleHands::iconFor(const Node& ring, TowerType type) {

@@ -12,15 +12,15 @@ namespace {
 struct Blueprint {
     TowerType type;
     Point corner;
-    std::string_view previewFrame;
     float previewLift;
+    std::string_view previewFrame;
 };
 
 constexpr Blueprint kBlueprints[] = {
-    {kTowerArcher1, {-1, 1}, "tower_preview_archer.png", 25},
-    {kTowerArtillery1, {1, -1}, "tower_preview_artillery.png", 25},
-    {kTowerBarracks1, {1, 1}, "tower_preview_barrack.png", 25},
-    {kTowerMage1, {-1, -1}, "tower_preview_mage.png", 10},
+    {kTowerArcher1, {-1, 1}, 25, "tower_preview_archer.png"},
+    {kTowerArtillery1, {1, -1}, 25, "tower_preview_artillery.png"},
+    {kTowerBarracks1, {1, 1}, 25, "tower_preview_barrack.png"},
+    {kTowerMage1, {-1, -1}, 10, "tower_preview_mage.png"},
 };
 
 } // namespace
