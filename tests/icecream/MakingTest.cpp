@@ -59,6 +59,9 @@ TEST_F(Making, AConeOrderAndThenAMachineOrderArePlayedFromTheLoadingScreen) {
         ASSERT_TRUE(sibling.playTo(next)) << next;
     EXPECT_EQ(FoodData::getNameIndex("color"), 20);
     EXPECT_THAT(stage.sounds().looping(), IsEmpty());
+
+    ASSERT_TRUE(OrderPlayer(stage, {.balls = 2}).playOrder()) << "the next order is a cone again";
+    EXPECT_EQ(FoodData::getHamIndex(), 0);
 }
 
 TEST_F(Making, EveryStepCanBeFinishedAfterTwoFingersHaveRunWild) {
