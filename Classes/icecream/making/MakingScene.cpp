@@ -2,6 +2,8 @@
 
 #include "engine/scene/Director.h"
 
+#include <fmt/core.h>
+
 namespace vortland {
 namespace {
 
