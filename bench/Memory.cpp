@@ -3,6 +3,7 @@
 #include "engine/assets/Files.h"
 #include "engine/render/Canvas.h"
 #include "tests/support/JavaStage.h"
+#include "tests/support/OrderPlayer.h"
 #include "tests/support/RobotPlayer.h"
 
 #include <GLES2/gl2.h>
@@ -83,6 +84,16 @@ void campaignMemory(benchmark::State& state) {
     });
 }
 
+void iceCreamMemory(benchmark::State& state) {
+    WholeProgram program(App::icecream, {640, 960}, "layoutdata/sound");
+    program.measure(state, [&] {
+        for (int order = 0; order < 20; ++order) {
+            if (!OrderPlayer(program.stage, {.flavour = order}).playOrder()) state.SkipWithError("an order got stuck");
+        }
+    });
+}
+
+BENCHMARK(iceCreamMemory)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(campaignMemory)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
