@@ -15,9 +15,11 @@
 extern "C" const char* __asan_default_options() {
     return "handle_segv=0:intercept_tls_get_addr=0:print_suppressions=0";
 }
-// A program has only one such list, so it also serves the baker's tests: Fontconfig keeps its settings for good.
+// A program has only one such list, so it also serves the tests: Fontconfig keeps its settings for good, and the
+// software renderer the textures of its last frame.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libjvm.so\nleak:libjava.so\nleak:libzip.so\nleak:libjimage.so\nleak:libfontconfig.so\n";
+    return "leak:libjvm.so\nleak:libjava.so\nleak:libzip.so\nleak:libjimage.so\nleak:libfontconfig.so\n"
+           "leak:swrast_dri.so\n";
 }
 #endif
 
