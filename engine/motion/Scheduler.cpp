@@ -1,6 +1,7 @@
 #include "engine/motion/Scheduler.h"
 
 #include "engine/core/Clock.h"
+#include "engine/motion/RunsInPause.h"
 #include "engine/scene/Node.h"
 
 #include <algorithm>
@@ -11,6 +12,10 @@ namespace {
 
 /// How many actions may hand one frame's time on to the next; it bounds a ring of actions that take no time.
 constexpr int kLongestRelay = 16;
+
+bool runsInPause(const Node* node) {
+    return node && (dynamic_cast<const RunsInPause*>(node) || runsInPause(node->parent()));
+}
 
 class ActionTask final : public Task {
 public:
@@ -71,11 +76,13 @@ Task* Scheduler::startTimer(Node& owner, float interval, const TimerOptions& opt
     return timers_.emplace_back(make<TimerTask>(owner, interval, options, std::move(callback)));
 }
 
-void Scheduler::advance(Task& task, double seconds) {
-    if (!task.ended_ && !task.paused_ && task.owner_->isOnStage()) task.advance(seconds);
+void Scheduler::advance(Task& task, double seconds) const {
+    if (task.ended_ || task.paused_ || !task.owner_->isOnStage()) return;
+    if (!paused_ || runsInPause(task.owner_)) task.advance(seconds);
 }
 
-void Scheduler::tick() {
+void Scheduler::tick(bool paused) {
+    paused_ = paused;
     // Callbacks append to both lists, so they are walked by index.
     const std::size_t timerCount = timers_.size();
     std::size_t next = 0;

@@ -2,12 +2,15 @@
 
 #include "engine/core/Clock.h"
 #include "engine/input/Input.h"
+#include "engine/motion/RunsInPause.h"
 #include "engine/motion/Scheduler.h"
 
 #include <algorithm>
 
 namespace vortland {
 namespace {
+
+class Backstage final : public Node, public RunsInPause {};
 
 Transition* asTransition(Scene* scene) {
     return dynamic_cast<Transition*>(scene);
@@ -19,7 +22,7 @@ Size screenSize() {
     return director().view().designSize();
 }
 
-Director::Director(Size windowPixels) : view_(windowPixels), backstage_(Node::create()) {
+Director::Director(Size windowPixels) : view_(windowPixels), backstage_(make<Backstage>()) {
     backstage_->enter();
     backstage_->arrive();
 }
@@ -48,10 +51,6 @@ bool Director::isChangingScene() const {
     return asTransition(running_) || (!stack_.empty() && stack_.back() != running_);
 }
 
-void Director::pause() {
-    if (!std::exchange(paused_, true)) input().announce(kPausedEvent);
-}
-
 double Director::now() const {
     return static_cast<double>(frames_) / kFramesPerSecond;
 }
@@ -67,7 +66,7 @@ std::vector<Node*> Director::rootsOnStage() const {
 void Director::step() {
     applySceneChanges();
     ++frames_;
-    if (!paused_) scheduler().tick();
+    scheduler().tick(paused_);
     applySceneChanges();
 }
 

@@ -6,9 +6,6 @@
 
 namespace vortland {
 
-/// Announced when a pause begins, for what must not be left standing in it.
-constexpr const char* kPausedEvent = "paused";
-
 class Director final {
 public:
     explicit Director(Size windowPixels);
@@ -29,8 +26,8 @@ public:
     /// A node that is always on stage and never drawn, for timers and listeners that outlast scenes.
     Node& backstage() const { return *backstage_; }
 
-    /// Stops actions and timers, but not drawing or touches.
-    void pause();
+    /// Stops actions and timers, except backstage and under a RunsInPause node. Drawing and touches go on.
+    void pause() { paused_ = true; }
     void resume() { paused_ = false; }
     bool isPaused() const { return paused_; }
 

@@ -132,10 +132,23 @@ TEST_F(InBattle, ComingBackShowsTheAdBreakAndResumesMusicThatIsSwitchedOn) {
     EXPECT_FALSE(stage.sounds().isPlayingMusic(kBattleMusic));
 }
 
-TEST_F(InBattle, ComingBackNeverLeavesThePlayerStuck) {
-    // While paused, and then between the doors.
+TEST_F(InBattle, ComingBackToAPauseTakesTheAdBreakAtOnceWhileTheBattleStandsStill) {
     openOptions();
     leaveAndComeBack();
+    EXPECT_TRUE(AdLoadingLayerBase::isShowing());
+    stage.advance(200);
+    EXPECT_FALSE(AdLoadingLayerBase::isShowing());
+    EXPECT_EQ(GameManager::getInstance()->life, kLastStandLives);
+
+    stage.tapOn("options_close_0001.png");
+    stage.advance(0.3);
+    EXPECT_FALSE(director().isPaused());
+    EXPECT_FALSE(AdLoadingLayerBase::isShowing());
+}
+
+TEST_F(InBattle, ComingBackNeverLeavesThePlayerStuck) {
+    // Between the doors.
+    openOptions();
     stage.tapOn(kRestart);
     stage.advance(0.5);
     leaveAndComeBack();

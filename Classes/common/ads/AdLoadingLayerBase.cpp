@@ -14,9 +14,9 @@ constexpr float kSecondsBeforeAsking = 1.5f;
 void AdLoadingLayerBase::request(AdLoadingLayerBase* (*create)(), bool crossPromotion, Node* parent, int z) {
     Scene* scene = director().scene();
     if (!scene || AdsManager::getInstance()->isFullScreenShowing()) return;
-    s_adShowAction = scene->after(0, [=, host = Weak<Node>(parent ? parent : scene)] {
+    s_adShowAction = director().backstage().after(0, [=, host = Weak<Node>(parent ? parent : scene)] {
         AdLoadingLayerBase* overlay = s_currentInstance;
-        if (!overlay && host) overlay = host->add(create(), z);
+        if (!overlay && host && host->isOnStage()) overlay = host->add(create(), z);
         if (overlay) overlay->beginWait(crossPromotion ? kTypeCrosspromoAds : kTypeInterstitialAds);
     });
 }
@@ -29,8 +29,6 @@ AdLoadingLayerBase::~AdLoadingLayerBase() {
 void AdLoadingLayerBase::init() {
     s_currentInstance = this;
     listenToTouches({.swallows = true});
-    // A pause stops the overlay's clock too, and it would block the very buttons that end the pause.
-    listenTo(kPausedEvent, [this] { finish(); });
 }
 
 void AdLoadingLayerBase::entered() {
@@ -97,7 +95,7 @@ void AdLoadingLayerBase::_taskDone() {
 void AdLoadingLayerBase::finish() {
     if (const auto continuation = std::exchange(loadingDoneCallback, nullptr)) continuation();
     // A continuation that has asked for another wait keeps the overlay for it.
-    if (!s_adShowAction.isActive() || director().isPaused()) remove();
+    if (!s_adShowAction.isActive()) remove();
 }
 
 void AdLoadingLayerBase::onAdsLoaded(ADS_TYPE type) {

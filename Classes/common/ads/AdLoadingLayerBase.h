@@ -1,13 +1,15 @@
 #pragma once
 
 #include "Classes/common/ads/AdsManager.h"
+#include "engine/motion/RunsInPause.h"
 #include "engine/scene/Scene.h"
 
 namespace vortland {
 
 /// Covers the screen and blocks all input while a full-screen ad is asked for, shown and closed, or until the wait is
-/// over. Then it runs the continuation and removes itself. There is one at a time.
-class AdLoadingLayerBase : public Layer, public AdsManagerDelegate {
+/// over. Then it runs the continuation and removes itself. There is one at a time. It runs in a pause too,
+/// or it would block the very buttons that end the pause.
+class AdLoadingLayerBase : public Layer, public AdsManagerDelegate, public RunsInPause {
 public:
     /// Announced when the overlay comes and goes.
     static constexpr const char* ADS_SHOW = "ADS_SHOW";
