@@ -17,7 +17,7 @@ public:
     /// In the class's source file: `const auto kClassInfo = DynClassInfo::of<EatLayer>("EatLayer");`
     template <class T>
     static DynClassInfo of(std::string className) {
-        return {std::move(className), typeid(T), []() -> DynObject* { return T::create(); }};
+        return {std::move(className), typeid(T), createObject<T>};
     }
 
     DynClassInfo(std::string name, std::type_index type, std::function<DynObject*()> create);
@@ -25,6 +25,12 @@ public:
     std::string className;
     std::type_index type;
     std::function<DynObject*()> createFn;
+
+private:
+    template <class T>
+    static DynObject* createObject() {
+        return T::create();
+    }
 };
 
 class DynObject {

@@ -78,6 +78,21 @@ TEST_F(Components, ListenersRunInOrderFromACopyOfTheList) {
     EXPECT_EQ(events, "accnx");
 }
 
+TEST_F(Components, ASubComponentComesGoesAndIsSwitchedWithItsWhole) {
+    ZKComponent* whole = ZKComponent::create();
+    TouchNodeComponent* part = TouchNodeComponent::create();
+    part->addListners(ComponentTouchEnd, [this] { events += "tap"; });
+    whole->addSubComponent(part);
+    node->addComponent(whole);
+    for (const bool enabled : {false, true}) {
+        whole->setEnabled(enabled);
+        stage.tap(node);
+        EXPECT_EQ(taken(), enabled ? "tap" : "");
+    }
+    node->removeComponent(whole);
+    EXPECT_EQ(node->component("TouchNodeComponent"), nullptr);
+}
+
 TEST_F(Components, APolygonHoldsItsLeftEdgeButNotItsRightNorItsNotch) {
     const ZKRect& rect = *ZKRect::create({{10, 10}, {20, 20}});
     EXPECT_TRUE(rect.containsPoint({10, 20}));

@@ -1,3 +1,4 @@
+#include "Classes/common/RuntimePermission/RuntimePermissionManager.h"
 #include "Classes/common/SoundPlayer.h"
 #include "Classes/common/ads/ZK_adLoadingLayer.h"
 #include "Classes/common/screens/AblumLayer.h"
@@ -115,6 +116,7 @@ TEST_F(Screens, ADialogBlocksTheScreenAndAnswersOnceAfterItHasLeft) {
         stage.pressBack();
         stage.advance(1);
         ASSERT_TRUE(stage.showsText("Really?"));
+        EXPECT_EQ(dialog->bgWidget.get(), node("popup_bg"));
         stage.tap(node("btn_home"));
 
         node(answer) ? stage.tap(node(answer)) : stage.pressBack();
@@ -222,12 +224,16 @@ TEST_F(Screens, ASecondRequestReusesTheOverlayAndRestartsItsClock) {
     EXPECT_EQ(events, "show x third close");
 }
 
-TEST_F(Screens, TheOverlayNeverOutstaysAPauseOrItsScene) {
+TEST_F(Screens, TheOverlayRunsThroughAPauseAndNeverOutstaysItsScene) {
     stage.show(Scene::create());
     int continued = 0;
     showOverlay([&] { ++continued; });
     stage.advance(1);
     director().pause();
+    stage.advance(1.5);
+    EXPECT_EQ(continued, 0);
+    stage.advance(1);
+    EXPECT_EQ(continued, 1);
     EXPECT_EQ(stage.first<ZK_adLoadingLayer>(), nullptr);
     director().resume();
 
@@ -250,6 +256,16 @@ TEST_F(Screens, WithoutJavaThePhotoPanelStaysUsable) {
     stage.advance(0.5);
     EXPECT_TRUE(input().isEnabled());
     EXPECT_TRUE(director().scene()->children().empty());
+}
+
+TEST_F(Screens, WithoutJavaEachBridgeLogsItsFailure) {
+    EXPECT_FALSE(AdsManager::getInstance()->showAds(kTypeInterstitialAds));
+    QZSystemFunction().showMoreGame();
+    RuntimePermissionManager::getInstance()->requestRuntimePermissions(1);
+    for (const std::string call : {"AAdsManagerJni::showAds", "SystemFunctionManager::showMoreGame",
+                                   "RuntimePermissionJNI::requestRuntimePermissions"}) {
+        EXPECT_THAT(stage.log(), testing::Contains(testing::HasSubstr("from jni: " + call + "() failed!")));
+    }
 }
 
 TEST_F(Screens, TheSceneListOpensAScreenAndThatGetsAWayBack) {

@@ -1,11 +1,11 @@
 #include "Classes/common/RuntimePermission/RuntimePermissionManager.h"
 
-#include "Classes/common/RuntimePermission/android/RuntimePermissionJNI.h"
+#include "Classes/common/RuntimePermission/RuntimePermission.h"
 
 namespace vortland {
 
 void RuntimePermissionManager::requestRuntimePermissions(int requestCode, std::int64_t extra) const {
-    RuntimePermissionJNI::getInstance()->requestRuntimePermissions(requestCode, extra);
+    RuntimePermission::requestRuntimePermissions(requestCode, extra);
 }
 
 } // namespace vortland

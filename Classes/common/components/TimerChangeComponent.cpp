@@ -15,8 +15,8 @@ constexpr float kOpacityAtFirstSight = 100;
 
 void TimerChangeComponent::setFrameFile(const std::vector<std::string>& paths) {
     for (const Ref<Sprite>& frame : std::exchange(frames_, {})) frame->remove();
-    changing_.cancel();
-    finishing_.cancel();
+    unSchedule(changing_);
+    unSchedule(finishing_);
     frameIndex_ = -1;
     for (const std::string& path : paths) {
         Sprite* frame = frames_.emplace_back(Sprite::fromFile(path));
@@ -38,7 +38,7 @@ void TimerChangeComponent::addFrames() {
 void TimerChangeComponent::start() {
     if (!isEnabled() || isAtLastFrame() || !owner()) return;
     playSound();
-    if (!changing_.isActive()) changing_ = schedule([this] { changeUpdate(); }, delayPerUnit_);
+    if (!isSchedule(changing_)) changing_ = schedule([this] { changeUpdate(); }, delayPerUnit_);
     changing_.setPaused(false);
     owner()->setActionsPaused(false);
 }
@@ -61,7 +61,7 @@ void TimerChangeComponent::changeUpdate() {
     frame->setOpacity(kOpacityAtFirstSight);
     frame->run(fadeIn(kFadeSeconds));
     if (isAtLastFrame()) {
-        changing_.cancel();
+        unSchedule(changing_);
         // A timer of its own, so that stop() cannot hold up the end.
         finishing_ = scheduleOnce([this] { finish(); }, kFadeSeconds);
     }

@@ -26,7 +26,7 @@ void TouchComponent::setSwallowTouches(bool swallows) {
 void TouchComponent::checkTouchMove(Point step) {
     const bool isMoved = step.length() > kLongestStillStep;
     if (isMoved) return stopCheckingTouchMove();
-    if (stillness_.isActive()) return;
+    if (isSchedule(stillness_)) return;
     stillness_ = scheduleOnce([this] { dispatcherEvent(ComponentTouchMoveStand); }, kSecondsToStand);
 }
 

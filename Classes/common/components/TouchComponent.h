@@ -24,7 +24,7 @@ protected:
 
     /// Sends ComponentTouchMoveStand once short steps have gone on for a while with no long one among them.
     void checkTouchMove(Point step);
-    void stopCheckingTouchMove() { stillness_.cancel(); }
+    void stopCheckingTouchMove() { unSchedule(stillness_); }
 
 private:
     Listener* createLis() override;

@@ -23,17 +23,32 @@ void ZKComponent::onAdd() {
     owner()->add(lifeNode_.get());
     if (!listener_) listener_ = createLis();
     if (listener_) listener_->setEnabled(isEnabled());
+    for (const auto& [name, part] : subComponents_) {
+        if (!part->owner()) owner()->addComponent(part.get());
+    }
 }
 
 void ZKComponent::onRemove() {
     listeners_.clear();
     stopSound();
     lifeNode_->remove();
+    for (const auto& [name, part] : subComponents_) part->leaveOwner();
+}
+
+void ZKComponent::leaveOwner() {
+    if (owner()) owner()->removeComponent(this);
+}
+
+void ZKComponent::addSubComponent(ZKComponent* part) {
+    if (const Ref<ZKComponent> earlier = std::exchange(subComponents_[part->name()], part)) earlier->leaveOwner();
+    part->setEnabled(isEnabled());
+    if (owner() && !part->owner()) owner()->addComponent(part);
 }
 
 void ZKComponent::setEnabled(bool enabled) {
     Component::setEnabled(enabled);
     if (listener_) listener_->setEnabled(enabled);
+    for (const auto& [name, part] : subComponents_) part->setEnabled(enabled);
 }
 
 void ZKComponent::setTouchPorit(int priority) {

@@ -6,6 +6,8 @@
 #include "Classes/common/components/OperateListner.h"
 #include "engine/layout/AudioComponent.h"
 
+#include <map>
+
 namespace vortland {
 
 /// It is named after its registered class, so `node->component("TouchMoveComponent")` finds it.
@@ -13,6 +15,10 @@ class ZKComponent : public Component, public DynObject {
 public:
     static ZKComponent* create() { return make<ZKComponent>(); }
     ~ZKComponent() override;
+
+    /// The part joins and leaves the owner with this component, and is enabled and disabled with it. It replaces an
+    /// earlier part of the same class.
+    void addSubComponent(ZKComponent* part);
 
     /// A disabled component takes no touches and sends no events.
     void setEnabled(bool enabled) override;
@@ -33,6 +39,8 @@ public:
     /// These run only while the owner is on stage.
     Timer schedule(std::function<void()> callback, float interval, TimerOptions options = {});
     Timer scheduleOnce(std::function<void()> callback, float delay);
+    static void unSchedule(Timer& timer) { timer.cancel(); }
+    static bool isSchedule(const Timer& timer) { return timer.isActive(); }
 
     /// The sound that the layout gave to the owner or to a node below it, if any. A paused loop is resumed.
     void playSound();
@@ -51,9 +59,12 @@ protected:
     Node& lifeNode() const { return *lifeNode_; }
 
 private:
+    void leaveOwner();
+
     Ref<Node> lifeNode_ = Node::create();
     Weak<Listener> listener_;
     std::vector<Ref<OperateListner>> listeners_;
+    std::map<std::string, Ref<ZKComponent>> subComponents_;
     Weak<AudioComponent> audio_;
     SoundId soundId_ = kNoSound;
 };

@@ -23,17 +23,23 @@ public:
 
     const std::vector<Point>& getPolygonPoits() const { return points_; }
     bool containsPoint(Point point) const { return PolygonHelp::isPointInPolygon(point, points_); }
+    /// Always 0: a drop is judged by containsPoint alone.
+    static float distanceToPoint(Point) { return 0; }
 
-private:
+protected:
+    ZKPolygon() = default;
+
     std::vector<Point> points_;
 };
 
 class ZKRect final : public ZKPolygon {
 public:
     static ZKRect* create(const Rect& rect) { return make<ZKRect>(rect); }
-    explicit ZKRect(const Rect& rect)
-        : ZKPolygon(
-              {rect.origin, {rect.right(), rect.bottom()}, {rect.right(), rect.top()}, {rect.left(), rect.top()}}) {}
+    explicit ZKRect(const Rect& rect) { initData(rect); }
+
+    void initData(const Rect& rect) {
+        points_ = {rect.origin, {rect.right(), rect.bottom()}, {rect.right(), rect.top()}, {rect.left(), rect.top()}};
+    }
 };
 
 } // namespace vortland

@@ -27,6 +27,7 @@ void MyDialog::init() {
     StudioLayer::init();
     setZ(kDialogZ);
     if (Label* label = getNodeByName<Label>(lableName)) label->setText(text_);
+    bgWidget = getNodeByName(bgName);
     KeyBackEvent::getInstance()->addBackEvent([this] { return onBack(); }, this);
 }
 

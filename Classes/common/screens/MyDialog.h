@@ -14,6 +14,7 @@ public:
     static constexpr const char* okName = "btn_ok";
     static constexpr const char* closeName = "btn_close";
     static constexpr const char* lableName = "pop_Text";
+    static constexpr const char* bgName = "popup_bg";
 
     /// The results. The back key refuses.
     static constexpr int kUndecided = -1;
@@ -32,6 +33,8 @@ public:
 
     /// Runs once, after the dialog has left the scene.
     std::function<void(MyDialog*, int result)> callback;
+    /// The box behind the text, for a caller that wants to add to it. Null when the layout has none.
+    Weak<Node> bgWidget;
 
 private:
     void init() override;

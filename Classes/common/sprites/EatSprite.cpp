@@ -22,8 +22,8 @@ constexpr int kFaintestAlpha = 10;
 
 void EatSprite::init() {
     setSize(screenSize());
-    downClipNode_ = add(ClipNode::create(Node::create(), kOutsideBites), 2);
-    clipNode_ = add(ClipNode::create(Node::create(), kOutsideBites), 3);
+    downClipNode_ = add(ClipNode::create(downMaskLayer_, kOutsideBites), 2);
+    clipNode_ = add(ClipNode::create(maskLayer_, kOutsideBites), 3);
     listenToTouches({.began = [this](const Touch& touch) { return touchFood(touch.location); },
                      .ended = [this](const Touch& touch) { bite(touch.location); }});
 }
@@ -55,8 +55,8 @@ void EatSprite::addDownSprite(Sprite* sprite) {
 }
 
 void EatSprite::reset() {
-    clipNode_->stencil()->removeChildren();
-    downClipNode_->stencil()->removeChildren();
+    maskLayer_->removeChildren();
+    downMaskLayer_->removeChildren();
     fullCount_ = 0;
     startMeasuring();
 }
@@ -75,8 +75,8 @@ bool EatSprite::touchFood(Point world) {
 
 void EatSprite::bite(Point world) {
     audio().playEffect(eatSound);
-    clipNode_->stencil()->addAt(Sprite::fromFile(eatPic), fromWorld(world));
-    downClipNode_->stencil()->addAt(Sprite::fromFile(eatPic), fromWorld(world))->setScale(kInnerBiteScale);
+    maskLayer_->addAt(Sprite::fromFile(eatPic), fromWorld(world));
+    downMaskLayer_->addAt(Sprite::fromFile(eatPic), fromWorld(world))->setScale(kInnerBiteScale);
 }
 
 unsigned EatSprite::calcute(const Image& image) {

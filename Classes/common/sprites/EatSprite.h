@@ -47,7 +47,9 @@ private:
 
     bool enable_ = true;
     bool checkEnable_ = true;
-    /// The stencil of each holds the bites.
+    /// The bites: the stencils of the food and of its darkened copy.
+    Ref<Node> maskLayer_ = Node::create();
+    Ref<Node> downMaskLayer_ = Node::create();
     Ref<ClipNode> clipNode_;
     Ref<ClipNode> downClipNode_;
     std::vector<Ref<Sprite>> sprites_;

@@ -45,7 +45,7 @@ void MultiSprite::followOneFinger(Point location, Point step) {
         rote(clockwiseAngle(location - step - centreInWorld(), location - centreInWorld()));
     } else {
         // A drag catches up with the way that the finger went while it was undecided.
-        moveWithin(moveRect_, samples_.empty() ? step : location - samples_.front());
+        move(samples_.empty() ? step : location - samples_.front());
     }
     samples_.clear();
 }

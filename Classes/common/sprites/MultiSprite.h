@@ -28,6 +28,7 @@ private:
 
     void followOneFinger(Point location, Point step);
     void decide(Point location);
+    void move(Point step) { moveWithin(moveRect_, step); }
     void rote(float angle) { setRotation(rotation() + angle); }
     void scale(float stretch);
 

@@ -1,5 +1,6 @@
 #include "Classes/common/RuntimePermission/android/RuntimePermissionJNI.h"
 
+#include "Classes/common/RuntimePermission/RuntimePermission.h"
 #include "Classes/common/RuntimePermission/RuntimePermissionManager.h"
 
 #include <fmt/core.h>
@@ -21,6 +22,10 @@ RuntimePermissionJNI* RuntimePermissionJNI::getInstance() {
 void RuntimePermissionJNI::requestRuntimePermissions(int requestCode, std::int64_t extra) const {
     logFromJni(fmt::format("RuntimePermissionJNI.cpp: request {} ({})", requestCode, extra));
     java_.call("requestRuntimePermissions", {requestCode, extra});
+}
+
+void RuntimePermission::requestRuntimePermissions(int requestCode, std::int64_t extra) {
+    RuntimePermissionJNI::getInstance()->requestRuntimePermissions(requestCode, extra);
 }
 
 extern "C" {
