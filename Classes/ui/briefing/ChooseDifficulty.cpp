@@ -69,7 +69,7 @@ void ChooseDifficulty::addModeToggles() {
     for (int mode = 0; mode < kModeCount; ++mode) {
         const Point place{screenSize().width * 0.12f * static_cast<float>(mode + 1), 20};
         toggles_[mode] =
-            menu->addAt(MenuItem::toggle(facesOf(mode), withClick([=, this] { chooseMode(mode); })), place);
+            menu->addAt(MenuItem::toggle(facesOf(mode), withClick([=, this] { starMenuCallback(mode); })), place);
         showFace(*toggles_[mode], mode == 0 ? kChosen : kLocked);
     }
 }
@@ -107,7 +107,7 @@ void ChooseDifficulty::setBadges(int result) {
     for (int mode = 1; mode < kModeCount; ++mode) showFace(*toggles_[mode], kAvailable);
 }
 
-void ChooseDifficulty::chooseMode(int mode) {
+void ChooseDifficulty::starMenuCallback(int mode) {
     toggles_[mode_]->run(moveBy(kRiseTime, -kChosenRise));
     showFace(*toggles_[mode_], kAvailable);
     mode_ = mode;

@@ -20,7 +20,8 @@ private:
     Label* addWriting(float top, float size, Colour colour);
     void setBadges(int result);
 
-    void chooseMode(int mode);
+    /// A bookmark has been chosen.
+    void starMenuCallback(int mode);
     void showModeTexts();
     void menuCallnext();
 

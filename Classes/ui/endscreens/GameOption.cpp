@@ -13,6 +13,12 @@ Sprite* addOff(Sprite& face) {
     return addPicture(face, "options_optButtons_off.png", {95, 85});
 }
 
+void onSoundToggleTouchEnded(Sprite& off, const std::function<void(bool)>& switched) {
+    const bool nowOn = off.isVisible();
+    off.setVisible(!nowOn);
+    switched(nowOn);
+}
+
 } // namespace
 
 void GameOption::init() {
@@ -38,10 +44,7 @@ void GameOption::addSwitch(float x, std::string_view frame, bool on, std::functi
     Sprite* face = addPicture(*socket, frame, socket->size().centre());
     Sprite* off = addOff(*face);
     off->setVisible(!on);
-    makeBoardButton(*face, [off, switched = std::move(switched)] {
-        off->setVisible(!off->isVisible());
-        switched(!off->isVisible());
-    });
+    makeBoardButton(*face, [off, switched = std::move(switched)] { onSoundToggleTouchEnded(*off, switched); });
 }
 
 void GameOption::onOptionCloseTouch() {

@@ -26,6 +26,14 @@ const char* badgeOf(int result) {
     return starsOf(result) > 0 ? "victoryBadges_0002.png" : "victoryBadges_0001.png";
 }
 
+void onContinueAfterAd() {
+    goFromBattleToMap();
+}
+
+void onRestartAfterAd(int level, int mode) {
+    goToBattle(level, mode);
+}
+
 void leaveBy(std::function<void()> way) {
     store().getInt("VictoryGameAdNum") % 2 == 0 ? afterAdBreak(std::move(way)) : way();
 }
@@ -35,12 +43,10 @@ void leaveBy(std::function<void()> way) {
 void Victory::initVictory(int result, int gems) {
     addDimmer(-1);
     centrePoint_ = screenSize().at(0.5f, 0.7f);
-    continueItem_ =
-        addHiddenButton({"button_continue_0001.png", "button_continue_0002.png"}, 0, [this] { OnContinueTouch(); });
+    // From the bottom up, so that each button comes out from behind the one above it.
     restartItem_ = addHiddenButton({"button_restart_0001.png", "button_restart_0002.png"}, kContinueBelowCentre,
                                    [this] { OnRestartTouch(); });
-    // Each button comes out from behind the one above it.
-    restartItem_->parent()->setZ(0);
+    continueItem_ = addHiddenButton({"button_continue_0001.png", "button_continue_0002.png"}, 0, OnContinueTouch);
     badge_ = addPicture(*this, badgeOf(result), centrePoint_, 1);
     badge_->setScale(0.2f);
     addGnome(gems);
@@ -96,11 +102,11 @@ void Victory::showGems() {
 }
 
 void Victory::OnContinueTouch() {
-    leaveBy(goFromBattleToMap);
+    leaveBy(onContinueAfterAd);
 }
 
 void Victory::OnRestartTouch() {
-    leaveBy([level = level, mode = difficult] { goToBattle(level, mode); });
+    leaveBy([level = level, mode = difficult] { onRestartAfterAd(level, mode); });
 }
 
 } // namespace vortland

@@ -24,7 +24,7 @@ private:
     void showStar(int result);
     void showGems();
 
-    void OnContinueTouch();
+    static void OnContinueTouch();
     void OnRestartTouch();
 
     Point centrePoint_;

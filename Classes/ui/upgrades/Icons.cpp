@@ -16,9 +16,20 @@ void Icons::initNewIcons(int row, int column) {
 
 void Icons::showIcon(IconsStatus status) {
     status_ = status;
-    picture_->setFrame(filledIn(
-        status == IconsStatus::locked ? "upgrades_icons_off_%04d.png" : "upgrades_icons_%04d.png", index_ + 1));
-    boughtMarker_->setVisible(status == IconsStatus::bought);
+    boughtMarker_->setVisible(false);
+    if (status == IconsStatus::locked) return picture_->setFrame(filledIn("upgrades_icons_off_%04d.png", index_ + 1));
+    setMayUpedate();
+    if (status == IconsStatus::bought) setUpdated();
+}
+
+void Icons::setMayUpedate() {
+    status_ = IconsStatus::available;
+    picture_->setFrame(filledIn("upgrades_icons_%04d.png", index_ + 1));
+}
+
+void Icons::setUpdated() {
+    status_ = IconsStatus::bought;
+    boughtMarker_->setVisible(true);
 }
 
 } // namespace vortland

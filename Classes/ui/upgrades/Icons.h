@@ -22,6 +22,10 @@ public:
 
     IconsStatus getIconState() const { return status_; }
     void showIcon(IconsStatus status);
+    /// Lights the picture, and makes it available.
+    void setMayUpedate();
+    /// Marks it as bought.
+    void setUpdated();
     void iconIsSelect(bool selected) { selectionMarker_->setVisible(selected); }
 
 private:

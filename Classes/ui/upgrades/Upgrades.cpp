@@ -63,7 +63,7 @@ void Upgrades::addLine(int line) {
         const Point place = screenSize().at(across, 0.25f + 0.15f * static_cast<float>(level));
         Icons* upgrade = lines_[line][level] = addAt(Icons::createNewIcons(level, line), place, 2);
         const auto showPressed = [this, upgrade](bool pressed) {
-            if (pressed) select(upgrade);
+            if (pressed) onIconTouchBegan(upgrade);
         };
         makePressable(*upgrade, {.area = upgrade->touchArea(), .showPressed = showPressed});
     }
@@ -91,7 +91,7 @@ void Upgrades::addButtons() {
     addPressable(*this, {"upgrades_buttons_0001.png", "upgrades_buttons_0002.png"}, screen.at(0.73f, 0.07f),
                  {.clicks = false, .action = [this] { resetStaEnded(); }});
     addPressable(*this, {"upgrades_buttons_0003.png", "upgrades_buttons_0004.png"}, screen.at(0.91f, 0.07f),
-                 {.action = closeScene});
+                 {.action = onConfirmTouchEnded});
 }
 
 void Upgrades::initalState() {
@@ -142,6 +142,10 @@ void Upgrades::onBuyButTouchEnded() {
 void Upgrades::resetStaEnded() {
     initalOriginalSta();
     setStarsLeft(totalStars_);
+}
+
+void Upgrades::onConfirmTouchEnded() {
+    closeScene();
 }
 
 void Upgrades::setStarsLeft(int stars) {

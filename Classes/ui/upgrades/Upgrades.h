@@ -28,8 +28,10 @@ private:
     void initalOriginalSta();
     void select(Icons* upgrade);
     void showBuyBut(const Icons* upgrade);
+    void onIconTouchBegan(Icons* upgrade) { select(upgrade); }
     void onBuyButTouchEnded();
     void resetStaEnded();
+    static void onConfirmTouchEnded();
     void setStarsLeft(int stars);
 
     int totalStars_ = 0;

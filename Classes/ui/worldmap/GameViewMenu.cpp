@@ -16,8 +16,16 @@ constexpr float kSlideTime = 0.3f;
 constexpr Point kButtonsRise{0, 130};
 constexpr Point kButtonSpacing{160, 0};
 
-MenuItem* buttonTo(Scene* (*createScene)(), MenuItem::Face face) {
-    return MenuItem::create(std::move(face), withClick([createScene] { director().pushScene(createScene()); }));
+void onShopButton() {
+    director().pushScene(ShopScene::createScene());
+}
+
+void onUpgradesButton() {
+    director().pushScene(Upgrades::createScene());
+}
+
+void onEncyclopediaButton() {
+    director().pushScene(EncyclopediaScene::createScene());
 }
 
 } // namespace
@@ -28,10 +36,11 @@ void GameViewMenu::init() {
 }
 
 void GameViewMenu::addButtons() {
-    MenuItem* shop = buttonTo(ShopScene::createScene, {"butShop_0001.png", "butShop_0002.png"});
-    MenuItem* upgrades = buttonTo(Upgrades::createScene, {"butUpgrades_0001.png", "butUpgrades_0002.png"});
+    MenuItem* shop = MenuItem::create({"butShop_0001.png", "butShop_0002.png"}, withClick(onShopButton));
+    MenuItem* upgrades =
+        MenuItem::create({"butUpgrades_0001.png", "butUpgrades_0002.png"}, withClick(onUpgradesButton));
     MenuItem* books =
-        buttonTo(EncyclopediaScene::createScene, {"butEncyclopedia_0001.png", "butEncyclopedia_0002.png"});
+        MenuItem::create({"butEncyclopedia_0001.png", "butEncyclopedia_0002.png"}, withClick(onEncyclopediaButton));
     books->setPosition(screenSize().at(1, 0) + books->size().at(-0.5f, 0.5f));
     upgrades->setPosition(books->position() - kButtonSpacing);
     shop->setPosition(upgrades->position() - kButtonSpacing);

@@ -64,7 +64,8 @@ void MapFlag::addStar() {
 }
 
 void MapFlag::changeType(Type type) {
-    flag_->setFrame(frameOf(type));
+    if (type == Type::notWon) flag_->setFrame(frameOf(type));
+    if (type == Type::won) flag_->setFrame("mapFlag_0095.png");
 }
 
 void MapFlag::setStarClose() {

@@ -13,7 +13,7 @@ public:
 
     static MapFlag* createWithLevel(int level) { return makeWith<MapFlag>(&MapFlag::initWithLevel, level); }
 
-    /// Changes the picture alone.
+    /// Changes the picture alone, to the one before or after the celebration. The golden types change nothing.
     void changeType(Type type);
     /// Empties the stars, for the celebration to fill.
     void setStarClose();

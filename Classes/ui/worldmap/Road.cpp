@@ -1,7 +1,6 @@
 #include "Classes/ui/worldmap/Road.h"
 
 #include "Classes/ui/worldmap/MapProgress.h"
-#include "engine/assets/Assets.h"
 #include "engine/core/Text.h"
 #include "engine/motion/Actions.h"
 
@@ -44,6 +43,7 @@ void Road::init() {
         segments_.back()->setVisible(false);
     }
     setRoadReady();
+    initRoadAnimation();
 }
 
 void Road::setRoadReady() {
@@ -51,10 +51,16 @@ void Road::setRoadReady() {
     for (int segment = 0; segment < ready; ++segment) segments_[segment]->setVisible(true);
 }
 
+void Road::initRoadAnimation() {
+    for (const RoadSegment& kind : kSegments) {
+        if (kind.revealFrames == 0) continue;
+        reveals_.emplace_back(
+            Animation::create(assets().numberedFrames(kind.pattern, 1, kind.revealFrames), kind.frameTime));
+    }
+}
+
 void Road::buildRoadAnimation(int segment) {
-    const RoadSegment& kind = kSegments[segment];
-    Animation* reveal = Animation::create(assets().numberedFrames(kind.pattern, 1, kind.revealFrames), kind.frameTime);
-    segments_[segment]->run(sequence(show(), animate(reveal)));
+    segments_[segment]->run(sequence(show(), animate(reveals_[segment].get())));
 }
 
 } // namespace vortland

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Assets.h"
 #include "engine/scene/Sprite.h"
 
 namespace vortland {
@@ -16,8 +17,11 @@ private:
     void init() override;
     /// Shows the segments between the flags that already stand.
     void setRoadReady();
+    void initRoadAnimation();
 
     std::vector<Sprite*> segments_;
+    /// By segment; the last has none.
+    std::vector<Ref<Animation>> reveals_;
 };
 
 } // namespace vortland
