@@ -114,11 +114,11 @@ void Emitter::draw(Canvas& canvas, const Pen& pen) {
         Transform place =
             pen.toWorld * Transform::placing(particle.offset + Point{sway, 0},
                                              particle.turn + particle.spin * particle.age, {scale, scale});
-        if (!file_.attached) place.origin += particle.birthplace - here;
+        place.origin += particle.birthplace - here;
 
         const Ink ink = Ink::of(particle.colour, pen.opacity * std::clamp(along(file_.fade, t), 0.0f, 1.0f));
         canvas.rectangle(*picture.texture, place, {picture.box.origin - picture.size.centre(), picture.box.size},
-                         picture.region, file_.glowing ? ink.glowing() : ink);
+                         picture.region, ink);
     }
 }
 

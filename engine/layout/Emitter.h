@@ -6,7 +6,8 @@
 
 namespace vortland {
 
-/// A particle system. It starts in the frame after its creation, so it can be placed first.
+/// A particle system. It starts in the frame after its creation, so it can be placed first. Particles stay
+/// behind as a trail when it moves.
 class Emitter final : public Node {
 public:
     /// A file that is missing or malformed gets one log line, and an emitter that emits nothing.
@@ -15,8 +16,6 @@ public:
 
     /// In place of the file's pictures.
     void setPicture(std::string_view path);
-    /// Whether the particles add light, in place of covering what lies behind them.
-    void setGlowing(bool glowing) { file_.glowing = glowing; }
     /// Makes the node leave its parent when its last particle has gone and no more are to come.
     void removeWhenDone() { removesItself_ = true; }
 
@@ -24,7 +23,6 @@ public:
     void restart();
     /// Makes no more particles; those in flight live out their time.
     void stop() { emitting_ = false; }
-    bool isEmitting() const { return emitting_; }
     std::size_t particleCount() const { return particles_.size(); }
 
 private:

@@ -100,12 +100,6 @@ Point Fields::pair(std::string_view key, Point fallback) {
     return fallback;
 }
 
-bool Fields::glows() {
-    const std::string blend = text("blend", "normal");
-    if (blend != "normal" && blend != "add") complain("blend", "must be normal or add");
-    return blend == "add";
-}
-
 void Fields::complain(std::string_view key, std::string_view what) {
     if (!fault_) fault_ = Fault{fmt::format("\"{}\" {}", key, what)};
 }

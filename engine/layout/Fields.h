@@ -28,8 +28,6 @@ public:
     Point pair(std::string_view key, Point fallback = {});
     /// "#rrggbb" or "#rrggbbaa".
     Colour colour(std::string_view key, Colour fallback = kWhite);
-    /// Whether "blend" is "add" rather than "normal".
-    bool glows();
 
     /// In these, a single value stands for a list of one.
     std::span<const Property> list(std::string_view key);

@@ -24,8 +24,6 @@ SpriteFrame* pictureNamed(const std::string& name) {
 Node* createSprite(const NodePlan& plan) {
     Sprite* sprite = Sprite::fromFrame(pictureNamed(plan.source));
     sprite->setFlippedX(plan.flipX);
-    sprite->setFlippedY(plan.flipY);
-    sprite->setGlowing(plan.glowing);
     return sprite;
 }
 
@@ -38,9 +36,8 @@ Node* createText(const NodePlan& plan) {
 Node* create(const NodePlan& plan) {
     switch (plan.kind) {
     case Kind::sprite: return createSprite(plan);
-    case Kind::button: return make<Button>(pictureNamed(plan.source), pictureNamed(plan.secondPicture));
-    case Kind::checkBox:
-        return make<CheckBox>(pictureNamed(plan.source), pictureNamed(plan.secondPicture), plan.checked);
+    case Kind::button: return make<Button>(pictureNamed(plan.source));
+    case Kind::checkBox: return make<CheckBox>(pictureNamed(plan.source), pictureNamed(plan.mark), plan.checked);
     case Kind::text: return createText(plan);
     case Kind::panel: return make<Panel>(plan.blocks);
     case Kind::particles: return Emitter::create(plan.source);

@@ -36,18 +36,13 @@ void readKeysOfKind(Fields& fields, NodePlan& plan) {
     plan.colour = fields.colour(plan.kind == Kind::panel ? "panel" : "colour");
     if (plan.kind == Kind::sprite) {
         plan.flipX = fields.flag("flipX");
-        plan.flipY = fields.flag("flipY");
-        plan.glowing = fields.glows();
-    } else if (plan.kind == Kind::button) {
-        plan.secondPicture = fields.text("pressed");
     } else if (plan.kind == Kind::checkBox) {
-        plan.secondPicture = fields.text("mark");
+        plan.mark = fields.text("mark");
         plan.checked = fields.flag("checked");
     } else if (plan.kind == Kind::panel) {
         plan.blocks = fields.flag("blocks");
     } else if (plan.kind == Kind::text) {
         TextStyle& style = plan.textStyle;
-        style.font = fields.text("font", style.font);
         style.size = fields.number("fontSize", 28);
         style.colour = std::exchange(plan.colour, kWhite);
         style.alignment = Alignment::centre;

@@ -12,12 +12,10 @@ struct NodePlan {
     Kind kind = Kind::plain;
     /// The value of the key that gave the kind: a path, or a text's words.
     std::string source;
-    /// A button's pressed picture, or a check box's mark.
-    std::string secondPicture;
+    /// The picture that a check box shows while it is checked.
+    std::string mark;
     TextStyle textStyle;
     bool flipX = false;
-    bool flipY = false;
-    bool glowing = false;
     bool checked = false;
     bool blocks = false;
 

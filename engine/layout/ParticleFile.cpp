@@ -47,8 +47,6 @@ Result<ParticleFile> ParticleFile::parse(std::string_view xml) {
     file.turn = fields.pair("turn");
     file.spin = fields.pair("spin");
     file.colours = orElse(fields.colours("colours"), file.colours);
-    file.glowing = fields.glows();
-    file.attached = fields.flag("attached");
 
     if (file.pictures.empty()) fields.complain("picture", "is missing");
     if (std::min(file.life.x, file.life.y) <= 0) fields.complain("life", "must be above 0");

@@ -37,8 +37,6 @@ struct ParticleFile {
     Range turn;
     Range spin;
     std::vector<Colour> colours{kWhite};
-    bool glowing = false;
-    bool attached = false;
 };
 
 } // namespace vortland

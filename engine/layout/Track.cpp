@@ -28,14 +28,12 @@ std::optional<Track::Channel> Track::channelNamed(std::string_view name) {
 }
 
 std::optional<Track::Key> Track::parseKey(std::string_view text) {
-    static constexpr std::array<std::pair<std::string_view, Ease>, 7> kEases{{
+    static constexpr std::array<std::pair<std::string_view, Ease>, 5> kEases{{
         {"", ease::sineInOut},
         {"linear", [](float t) { return t; }},
         {"in", ease::sineIn},
         {"out", ease::sineOut},
         {"back", ease::backOut},
-        {"bounce", ease::bounceOut},
-        {"hold", [](float) { return 0.0f; }},
     }};
     const auto time = parseNumber(takeWord(text, ':'));
     const auto value = parseNumber(takeWord(text, ':'));

@@ -31,13 +31,6 @@ void Widget::report(Press press) {
     if (const PressHandler handler = handler_) handler(this, press);
 }
 
-void Button::pressed(Press press) {
-    if (!other_ || press == Press::moved) return;
-    const Size box = size();
-    setFrame(std::exchange(other_, frame()));
-    setSize(box);
-}
-
 CheckBox::CheckBox(SpriteFrame* picture, SpriteFrame* mark, bool checked)
     : Widget(picture), mark_(addAt(Sprite::fromFrame(mark), size().centre())) {
     mark_->setVisible(checked);

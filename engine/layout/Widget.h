@@ -32,16 +32,10 @@ private:
     bool held_ = false;
 };
 
+/// A picture to press. Its handler shows the press, if anything does.
 class Button final : public Widget {
 public:
-    explicit Button(SpriteFrame* picture, SpriteFrame* pressedPicture = nullptr)
-        : Widget(picture), other_(pressedPicture) {}
-
-private:
-    void pressed(Press press) override;
-
-    /// Whichever of the two pictures is not shown.
-    Ref<SpriteFrame> other_;
+    using Widget::Widget;
 };
 
 class CheckBox final : public Widget {

@@ -54,6 +54,12 @@ float rotationOf(Node& node) {
     return node.rotation();
 }
 
+Action fadeTo(float seconds, float opacity) {
+    return tween(
+        seconds, [](Node& node) { return node.opacity(); },
+        [opacity](Node& node, float from, float t) { node.setOpacity(mix(from, opacity, t)); });
+}
+
 } // namespace
 
 Point pointOnCurve(Point start, Point control1, Point control2, Point end, float t) {
@@ -108,12 +114,6 @@ Action rotateTo(float seconds, float angle) {
 
 Action rotateBy(float seconds, float angle) {
     return tween(seconds, rotationOf, [angle](Node& node, float from, float t) { node.setRotation(from + angle * t); });
-}
-
-Action fadeTo(float seconds, float opacity) {
-    return tween(
-        seconds, [](Node& node) { return node.opacity(); },
-        [opacity](Node& node, float from, float t) { node.setOpacity(mix(from, opacity, t)); });
 }
 
 Action fadeIn(float seconds) {

@@ -26,8 +26,6 @@ Action scaleTo(float seconds, float scaleX, float scaleY);
 Action rotateTo(float seconds, float angle);
 Action rotateBy(float seconds, float angle);
 
-/// Opacity runs from 0 to 255.
-Action fadeTo(float seconds, float opacity);
 Action fadeIn(float seconds);
 Action fadeOut(float seconds);
 

@@ -22,9 +22,6 @@ struct Ink {
         const auto scaled = [strength](float value) { return static_cast<std::uint8_t>(value * strength + 0.5f); };
         return {scaled(colour.red), scaled(colour.green), scaled(colour.blue), scaled(255)};
     }
-
-    /// Adds light to what lies behind, and covers none of it.
-    Ink glowing() const { return {red, green, blue, 0}; }
 };
 
 struct Vertex {

@@ -18,11 +18,6 @@ void Label::setText(std::string_view text) {
     measure();
 }
 
-void Label::setStyle(TextStyle style) {
-    style_ = std::move(style);
-    measure();
-}
-
 void Label::measure() {
     setSize(fonts().measure(text_, style_));
     texture_ = nullptr;

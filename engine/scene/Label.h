@@ -16,7 +16,6 @@ public:
     /// Costs nothing when the text is the same.
     void setText(std::string_view text);
     const TextStyle& style() const { return style_; }
-    void setStyle(TextStyle style);
 
 private:
     void measure();

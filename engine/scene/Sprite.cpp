@@ -37,8 +37,7 @@ void Sprite::draw(Canvas& canvas, const Pen& pen) {
     Rect box = frame_->box;
     if (flippedX_) box = {{frame_->size.width - box.left(), box.bottom()}, {-box.size.width, box.size.height}};
     if (flippedY_) box = {{box.left(), frame_->size.height - box.bottom()}, {box.size.width, -box.size.height}};
-    const Ink ink = Ink::of(colour(), pen.opacity);
-    canvas.rectangle(*frame_->texture, pen.toWorld, box, frame_->region, glowing_ ? ink.glowing() : ink);
+    canvas.rectangle(*frame_->texture, pen.toWorld, box, frame_->region, Ink::of(colour(), pen.opacity));
 }
 
 } // namespace vortland

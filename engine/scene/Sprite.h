@@ -32,8 +32,6 @@ public:
     bool isFlippedY() const { return flippedY_; }
     void setFlippedX(bool flipped) { flippedX_ = flipped; }
     void setFlippedY(bool flipped) { flippedY_ = flipped; }
-    /// A glowing picture adds its light to what lies behind it.
-    void setGlowing(bool glowing) { glowing_ = glowing; }
 
 protected:
     void draw(Canvas& canvas, const Pen& pen) override;
@@ -42,7 +40,6 @@ private:
     Ref<SpriteFrame> frame_;
     bool flippedX_ = false;
     bool flippedY_ = false;
-    bool glowing_ = false;
 };
 
 } // namespace vortland

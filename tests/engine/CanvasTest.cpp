@@ -99,10 +99,8 @@ TEST_F(Drawing, AWindowOfAnotherShapeGetsBarsAndTouchesFollow) {
 
 TEST_F(Drawing, TextWrapsAndItsInkFillsTheMeasuredBoxAtAnyScale) {
     Label* label = root->add(Label::create("HHHH HHHH", {.size = 12}));
-    const float lineHeight = label->size().height;
-    label->setStyle({.size = 12, .width = label->size().width - 1});
-    EXPECT_FLOAT_EQ(label->size().height, 2 * lineHeight);
-    label->setStyle({.size = 12});
+    const Label* wrapped = Label::create(label->text(), {.size = 12, .width = label->size().width - 1});
+    EXPECT_FLOAT_EQ(wrapped->size().height, 2 * label->size().height);
 
     for (const float side : {200.0f, 90.0f}) {
         director().view().setDesignSize({side, side});

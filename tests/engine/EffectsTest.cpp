@@ -156,15 +156,6 @@ TEST_F(Effects, ParticlesFlyFromWhereTheyWereBornAndTheEmitterMayGoWithTheLast) 
     EXPECT_TRUE(scene->children().empty());
 }
 
-TEST_F(Effects, GlowingParticlesAddTheirLight) {
-    scene->add(ColourLayer::create(kBlue));
-    Emitter* emitter = squares(key("burst", 1) + "<key>blend</key><string>add</string>");
-    stage.step();
-    EXPECT_EQ(pixel(100, 100), (Colour{255, 0, 255}));
-    emitter->setGlowing(false);
-    EXPECT_EQ(pixel(100, 100), kRed);
-}
-
 TEST_F(Effects, AnEmitterKeepsItsRateItsDurationAndItsLimit) {
     Emitter* steady = squares(key("rate", 10) + key("life", 100) + key("warm", 1) + key("duration", 3));
     Emitter* flood = squares(key("rate", 100000) + key("burst", 100000));

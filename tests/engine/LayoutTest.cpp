@@ -41,7 +41,7 @@ TEST_F(Layouts, NodesHangOnTheEdgesOfWhateverSizeTheLayoutIsGiven) {
 TEST_F(Layouts, AnimationsStandAtTheStartOfTheFirstAndMoveNodesFromTheirPlaces) {
     Layout* layout = show(R"({"children": [{"name": "box", "at": [100, 0], "scale": 2}, {"name": "weed", "rotate": 5,
         "loop": ["rotate 0:0 2:20:linear"], "phase": 0.5}], "animations": [
-        {"name": "in", "tracks": ["box x 0:-50 1:50:linear", "box scale 0:0 .5:1:hold"]},
+        {"name": "in", "tracks": ["box x 0:-50 1:50:linear", "box scale 0:0 .5:1:linear"]},
         {"name": "out", "tracks": ["box y 0:0 .5:10"]}]})");
     const Node& box = *layout->find("box");
     stage.advance(3 - 1.0 / 60);
@@ -53,7 +53,7 @@ TEST_F(Layouts, AnimationsStandAtTheStartOfTheFirstAndMoveNodesFromTheirPlaces) 
     layout->play("unknown");
     stage.advance(0.25);
     EXPECT_NEAR(box.position().x, 75, 0.01);
-    EXPECT_EQ(box.scaleX(), 0);
+    EXPECT_NEAR(box.scaleX(), 1, 0.01);
     stage.advance(2);
     EXPECT_EQ(std::tuple(box.position().x, box.scaleX(), ends), std::tuple(150.f, 2.f, 1));
 
@@ -115,7 +115,7 @@ TEST_F(Layouts, EveryLayoutAndParticleFileOfThePackageLoadsWithItsPictures) {
 TEST_F(Layouts, AWidgetTakesPressesOnlyWhileItIsShownAndEnabled) {
     Layout* layout = show(R"({"each": {"at": [100, 100]}, "children": [
         {"name": "box", "checkBox": "hand.png", "mark": "eat.png"},
-        {"name": "button", "button": "hand.png", "pressed": "eat.png"},
+        {"name": "button", "button": "hand.png"},
         {"panel": "#00000000", "size": [500, 500], "at": [0, 0]}]})");
     auto& button = dynamic_cast<Button&>(*layout->find("button"));
     auto& box = dynamic_cast<CheckBox&>(*layout->find("box"));
@@ -123,13 +123,11 @@ TEST_F(Layouts, AWidgetTakesPressesOnlyWhileItIsShownAndEnabled) {
     button.setPressHandler([&](Widget*, Press press) { presses.push_back(press); });
 
     stage.press({100, 100});
-    EXPECT_EQ(button.frameName(), "eat.png");
     stage.press({110, 100}, 1);
     stage.release({110, 100}, 1);
     stage.release({100, 100});
     stage.drag({100, 100}, {400, 400}, 1);
     EXPECT_THAT(presses, ElementsAre(Press::began, Press::ended, Press::began, Press::moved, Press::cancelled));
-    EXPECT_EQ(button.frameName(), "hand.png");
     EXPECT_FALSE(box.isChecked());
 
     button.setVisible(false);
