@@ -2,6 +2,7 @@
 
 #include "Classes/battle/MyAnimation.h"
 #include "Classes/battle/SoundManager.h"
+#include "Classes/ui/MenuParts.h"
 #include "Classes/ui/comic/BeginAnimation.h"
 #include "Classes/ui/hud/PlayerStateMenu.h"
 #include "engine/core/Text.h"
@@ -16,10 +17,6 @@ constexpr int kOverEverything = 999;
 constexpr int kComicZ = 99;
 constexpr Point kGreatDoor{670, 850};
 
-Sprite* addScenery(Node& parent, std::string_view frame, Point position, int z = 0) {
-    return parent.addAt(Sprite::fromFrame(frame), position, z);
-}
-
 Action playFrames(const char* pattern, int count, float delay = Frames{}.delay) {
     return animate(MyAnimation::createAnimation(pattern, 1, count, delay));
 }
@@ -27,8 +24,8 @@ Action playFrames(const char* pattern, int count, float delay = Frames{}.delay) 
 } // namespace
 
 void Level0::addOrnament() {
-    addScenery(*this, "Stage1_Hammer.png", {593, 547}, 5);
-    addScenery(*this, "Stage1_OverWall.png", {19, 583}, kOverEverything);
+    addPicture(*this, "Stage1_Hammer.png", {593, 547}, 5);
+    addPicture(*this, "Stage1_OverWall.png", {19, 583}, kOverEverything);
 }
 
 void Level0::setScene() {
@@ -49,11 +46,11 @@ void Level0::startAfterStory() {
 void Level4::addOrnament() {
     constexpr Point kTrees[] = {{1060, 590}, {1140, 590}, {1130, 560}, {920, 620},
                                 {990, 590},  {960, 550},  {885, 580},  {860, 525}};
-    addScenery(*this, "Stage4_OverShip.png", {825, 865}, 99);
-    eventNode_ = addScenery(*mapSprite(), "Stage4_ShipDoor_0001.png", {730, 820});
+    addPicture(*this, "Stage4_OverShip.png", {825, 865}, 99);
+    eventNode_ = addPicture(*mapSprite(), "Stage4_ShipDoor_0001.png", {730, 820});
     for (const int layer : {4, 3, 2, 1})
-        addScenery(*mapSprite(), filledIn("Stage4_Trees_Terrains_000%d.png", layer), {985, 530});
-    for (const Point tree : kTrees) addScenery(*mapSprite(), "Stage4_Trees_0001.png", tree, 1);
+        addPicture(*mapSprite(), filledIn("Stage4_Trees_Terrains_000%d.png", layer), {985, 530});
+    for (const Point tree : kTrees) addPicture(*mapSprite(), "Stage4_Trees_0001.png", tree, 1);
 }
 
 void Level4::waveEvent() {
@@ -65,7 +62,7 @@ void Level4::waveEvent() {
 }
 
 void Level5::addOrnament() {
-    eventNode_ = addScenery(*this, "Stage5_door_0001.png", kGreatDoor);
+    eventNode_ = addPicture(*this, "Stage5_door_0001.png", kGreatDoor);
 }
 
 void Level5::setScene() {
@@ -86,21 +83,21 @@ void Level5::beforeBoss() {
 }
 
 void Level5::eyeEffect() {
-    addScenery(*eventNode_, "Stage5_door_eyes_effect_0001.png", {95, 70})
+    addPicture(*eventNode_, "Stage5_door_eyes_effect_0001.png", {95, 70})
         ->run(playFrames("Stage5_door_eyes_00%02d.png", 94));
 }
 
 void Level5::stonesEffect() {
-    addScenery(*this, "Stage5_door_stones_0001.png", kGreatDoor)->run(playFrames("Stage5_door_stones_00%02d.png", 94));
+    addPicture(*this, "Stage5_door_stones_0001.png", kGreatDoor)->run(playFrames("Stage5_door_stones_00%02d.png", 94));
 }
 
 void Level7::addOrnament() {
-    addScenery(*this, "Stage6_Bridge_0001.png", {760, 670});
+    addPicture(*this, "Stage6_Bridge_0001.png", {760, 670});
 }
 
 void Level10::addOrnament() {
-    addScenery(*this, "Stage10_Dark.png", {635, 880}, 100);
-    eventNode_ = addScenery(*this, "Stage10_Tower_0001.png", {635, 510}, 100);
+    addPicture(*this, "Stage10_Dark.png", {635, 880}, 100);
+    eventNode_ = addPicture(*this, "Stage10_Tower_0001.png", {635, 510}, 100);
 }
 
 void Level10::setScene() {
