@@ -96,7 +96,7 @@ Channels perform(Instrument instrument, std::span<const Note> notes) {
         std::size_t sample;
         int velocity;
         int key;
-        auto operator<=>(const Event&) const = default;
+        auto operator<=>(const Event&) const = default; // NOLINT(modernize-use-nullptr): the compiler's own 0
     };
     std::vector<Event> events;
     for (const Note& note : notes) {

@@ -159,7 +159,7 @@ Generator readSpeech(Words& line) {
     };
 }
 
-Step finishLayer(Generator source, Treatment treatment, Words& line) {
+Step finishLayer(const Generator& source, Treatment treatment, Words& line) {
     while (treatment.read(line)) {
     }
     line.expectEnd();
@@ -185,7 +185,7 @@ Step readLayer(std::string_view kind, Words& line) {
 }
 
 Step readLayer(Generator source, Words& line) {
-    return finishLayer(std::move(source), {}, line);
+    return finishLayer(source, {}, line);
 }
 
 } // namespace vortland::bake

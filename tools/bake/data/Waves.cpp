@@ -42,7 +42,8 @@ void addSpawns(Json& wave, const Line& line) {
     if (start < 0 || count < 1 || abreast < 1) throw Mistake(line.where, "the time, count or 'abreast' is too small");
     if (path >= kPathsPerRoad) throw Mistake(line.where, "a road's paths are 0, 1 and 2");
     for (int i = 0; i < count; ++i) {
-        const auto second = static_cast<size_t>(start + (i / abreast) * options["every"]);
+        const int row = i / abreast;
+        const auto second = static_cast<size_t>(start + row * options["every"]);
         while (wave.size() <= second) wave.push_back(Json::array());
         wave[second].push_back({{"type", type->second},
                                 {"road", static_cast<int>(options["road"])},
