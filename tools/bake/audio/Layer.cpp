@@ -184,7 +184,7 @@ Step readLayer(std::string_view kind, Words& line) {
     return finishLayer(source, treatment, line);
 }
 
-Step readLayer(Generator source, Words& line) {
+Step readLayer(const Generator& source, Words& line) {
     return finishLayer(source, {}, line);
 }
 

@@ -10,6 +10,6 @@ using Generator = std::function<Samples(Dice& dice)>;
 [[nodiscard]] Step readLayer(std::string_view kind, Words& line);
 
 /// Reads what is done to a ready-made source, and where it goes in the mix.
-[[nodiscard]] Step readLayer(Generator source, Words& line);
+[[nodiscard]] Step readLayer(const Generator& source, Words& line);
 
 } // namespace vortland::bake
