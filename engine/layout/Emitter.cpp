@@ -101,12 +101,17 @@ void Emitter::emit(int count) {
 }
 
 void Emitter::draw(Canvas& canvas, const Pen& pen) {
-    if (particles_.empty() || pictures_.empty()) return;
+    // Picture by picture: nobody sees the order within a cloud, and mixing them would switch textures at every particle.
+    for (std::size_t picture = 0; picture < pictures_.size(); ++picture) drawParticlesOf(picture, canvas, pen);
+}
+
+void Emitter::drawParticlesOf(std::size_t pictureIndex, Canvas& canvas, const Pen& pen) const {
+    const SpriteFrame& picture = *pictures_[pictureIndex];
+    if (picture.isBlank()) return;
     const Point here = toWorld({});
     for (const Particle& particle : particles_) {
         const auto chosen = static_cast<std::size_t>(particle.lot * static_cast<float>(pictures_.size()));
-        const SpriteFrame& picture = *pictures_[chosen % pictures_.size()];
-        if (picture.isBlank()) continue;
+        if (chosen % pictures_.size() != pictureIndex) continue;
 
         const float t = particle.life > 0 ? particle.age / particle.life : 1;
         const float sway = file_.sway * std::sin(radians(360 * (7 * particle.lot + file_.swayRate * particle.age)));

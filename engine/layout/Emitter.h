@@ -46,6 +46,7 @@ private:
     void advance(float seconds);
     void emit(int count);
     void draw(Canvas& canvas, const Pen& pen) override;
+    void drawParticlesOf(std::size_t pictureIndex, Canvas& canvas, const Pen& pen) const;
 
     ParticleFile file_;
     std::vector<Ref<SpriteFrame>> pictures_;
