@@ -5,6 +5,8 @@
 #include "engine/assets/Files.h"
 #include "engine/core/Random.h"
 
+#include <map>
+
 namespace vortland {
 namespace {
 
@@ -186,8 +188,11 @@ void MakeStep4Layer::addSprikle() {
 
 void MakeStep4Layer::throwSprinkles(FishNode* shell) {
     Node* iceCream = node("glassbox_in");
-    for (int i = 0; i < kSprinkles; ++i) {
-        Sprite* sprinkle = iceCream->add(Sprite::fromFile(randomSprinkle()));
+    // They are thrown in any order but lie picture on picture, so that all of one picture are drawn in one go.
+    std::multimap<std::string, int> turnsByPicture;
+    for (int i = 0; i < kSprinkles; ++i) turnsByPicture.emplace(randomSprinkle(), i);
+    for (const auto& [picture, i] : turnsByPicture) {
+        Sprite* sprinkle = iceCream->add(Sprite::fromFile(picture));
         sprinkle->setVisible(false);
         placeOver(sprinkle, shell, {randomFloat(-20, 20), -18});
         const Point landing = iceCream->size().centre() + randomLandingPlace();
