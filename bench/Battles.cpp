@@ -1,6 +1,5 @@
 #include "Classes/battle/monsters/Monsters.h"
 #include "bench/Crowd.h"
-#include "engine/render/Canvas.h"
 #include "tests/support/RobotPlayer.h"
 #include "tests/support/Skirmish.h"
 
@@ -58,21 +57,18 @@ void busiestBattle(benchmark::State& state) {
         Stage stage({.window = kBenchWindow, .drawing = true});
         RobotPlayer robot(stage, busiest.level, busiest.mode);
         std::vector<double> frames;
-        int switches = 0;
         auto last = std::chrono::steady_clock::now();
         stage.afterEachFrame = [&] {
             stage.draw();
             glFinish();
             const auto now = std::chrono::steady_clock::now();
             frames.push_back(std::chrono::duration<double>(now - std::exchange(last, now)).count());
-            switches = std::max(switches, canvas().textureSwitches());
         };
         robot.play();
         state.counters["p99_ms"] = percentile99(frames) * 1000;
         state.counters["worst_ms"] = std::ranges::max(frames) * 1000;
         state.counters["raw_ms"] = raw * 1000;
         state.counters["ratio"] = percentile99(frames) / raw;
-        state.counters["texture_switches"] = switches;
     }
 }
 

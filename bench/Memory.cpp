@@ -1,7 +1,6 @@
 // These measure the whole process, so run each on its own: --benchmark_filter=campaignMemory
 #include "Classes/ui/Navigation.h"
 #include "engine/assets/Files.h"
-#include "engine/render/Canvas.h"
 #include "tests/support/JavaStage.h"
 #include "tests/support/OrderPlayer.h"
 #include "tests/support/RobotPlayer.h"
@@ -43,7 +42,6 @@ public:
             if (++frame % 15 != 0) return;
             stage.draw();
             glFinish();
-            textureSwitches_ = std::max(textureSwitches_, canvas().textureSwitches());
         };
         stage.launch(app);
         stage.step();
@@ -58,7 +56,6 @@ public:
             state.counters["peak_MiB"] = mebibytes("VmHWM:");
             state.counters["first_pass_MiB"] = first;
             state.counters["growth_percent"] = (mebibytes("VmRSS:") / first - 1) * 100;
-            state.counters["texture_switches"] = textureSwitches_;
         }
     }
 
@@ -66,7 +63,6 @@ public:
 
 private:
     std::unique_ptr<SoundOutput> mixer_;
-    int textureSwitches_ = 0;
 };
 
 void campaignMemory(benchmark::State& state) {
