@@ -11,11 +11,6 @@ namespace {
 constexpr int kChipsZ = 15;
 constexpr float kChipSpread = 20;
 
-void announce(Node* node) {
-    node->setVisible(true);
-    playEffect(kFlyInSound);
-}
-
 } // namespace
 
 void playEffect(std::string_view path) {
@@ -32,25 +27,50 @@ Action changePicture(std::string path) {
     });
 }
 
-Action showPictures(const char* pattern, int first, int last, float secondsEach) {
+Action showPictures(const char* pattern, int first, int last, float secondsEach, int stride) {
     Animation::Frames frames;
-    for (int number = first; number <= last; ++number) frames.emplace_back(assets().picture(filledIn(pattern, number)));
+    for (int number = first; number <= last; number += stride) {
+        frames.emplace_back(assets().picture(filledIn(pattern, number)));
+    }
     return animate(Animation::create(std::move(frames), secondsEach));
 }
 
+Action leapTo(Point target, float scale, float height) {
+    return together(jumpTo(1, target, height), scaleTo(1, scale));
+}
+
 void springIn(Node* node, ShowDirection from, ActionHelper::Callback arrived) {
-    announce(node);
-    ActionHelper::showEaseElastic(node, node->position(), from, std::move(arrived), 0.9f);
+    playEffect(kFlyInSound);
+    springInQuietly(node, from, std::move(arrived));
 }
 
 void bounceIn(Node* node, ShowDirection from, ActionHelper::Callback arrived) {
-    announce(node);
-    ActionHelper::showBouce(node, node->position(), from, std::move(arrived), 1.0f);
+    playEffect(kFlyInSound);
+    bounceInQuietly(node, from, std::move(arrived));
 }
 
 void arcIn(Node* node, ActionHelper::Callback arrived) {
-    announce(node);
-    ActionHelper::showBezier(node, node->position(), kShowRight, std::move(arrived), 1.25f);
+    playEffect(kFlyInSound);
+    arcInQuietly(node, std::move(arrived));
+}
+
+void springInQuietly(Node* node, ShowDirection from, ActionHelper::Callback arrived) {
+    node->setVisible(true);
+    ActionHelper::showEaseElastic(node, node->position(), from, std::move(arrived), 0.9f);
+}
+
+void bounceInQuietly(Node* node, ShowDirection from, ActionHelper::Callback arrived) {
+    node->setVisible(true);
+    ActionHelper::showBouce(node, node->position(), from, std::move(arrived), 1.0f);
+}
+
+void arcInQuietly(Node* node, ActionHelper::Callback arrived, ShowDirection from) {
+    node->setVisible(true);
+    ActionHelper::showBezier(node, node->position(), from, std::move(arrived), 1.25f);
+}
+
+float randomUpTo(int most) {
+    return static_cast<float>(randomInt(0, most));
 }
 
 Point jitter(float reach) {
@@ -75,7 +95,7 @@ void showAndRestart(Emitter* emitter) {
 void addChips(Node* node, int bursts) {
     for (int i = 0; i < bursts; ++i) {
         const Point place = node->size().centre() + jitter(i == 0 ? 0 : kChipSpread);
-        addBurst(node, "particles/bomm11.plist", place, kChipsZ)->setPicture("png/0.png");
+        addBurst(node, kChipsFile, place, kChipsZ)->setPicture("png/0.png");
     }
 }
 

@@ -7,6 +7,9 @@
 
 namespace vortland {
 
+/// The soft ice of each of the machine's flavours, by its number.
+constexpr const char* kSoftIcePictures = "layoutdata/PNG/icecream2/icecream/%d.png";
+
 /// The record of the current order. Nothing resets it: it outlasts every scene, and going home.
 class FoodData final {
 public:

@@ -21,6 +21,21 @@ T* nodeIn(StudioLayer& layout, std::string_view name) {
     }
 }
 
+/// A screen that reaches the nodes of its layout by name.
+template <class Screen>
+class WithLayout : public Screen {
+protected:
+    /// Never null.
+    template <class T = Node>
+    T* node(std::string_view name) const {
+        return nodeIn<T>(*this->studioLayer, name);
+    }
+
+    void hideNodes(std::initializer_list<std::string_view> names) const {
+        for (const std::string_view name : names) node(name)->setVisible(false);
+    }
+};
+
 /// Puts a node on the anchor of another, which may have a different parent.
 inline void placeOver(Node* node, const Node* other, Point offset = {}) {
     node->setPosition(NodalHelper::getLocationPosByOtherNode(node, other) + offset);

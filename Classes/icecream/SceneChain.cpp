@@ -5,6 +5,7 @@
 #include "Classes/icecream/opening/HomeLayer.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/motion/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Transitions.h"
 
@@ -51,6 +52,10 @@ void goToScene(std::string_view className, SceneChange change) {
     if (goHomeIfWished()) return;
     if (auto* layer = dynamic_cast<Layer*>(DynObject::createDynObject(className))) return replaceScene(layer, change);
     logProblem("{}: no such scene", className);
+}
+
+Action goingTo(std::string className, SceneChange change) {
+    return call([className = std::move(className), change] { goToScene(className, change); });
 }
 
 void goHome(SceneChange change) {

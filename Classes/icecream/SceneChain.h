@@ -15,6 +15,8 @@ enum class SceneChange { atOnce, fade, pageTurn };
 /// Replaces the running scene with a new one that holds the layer, or a new layer of that registered class.
 void goToScene(Layer* layer, SceneChange change);
 void goToScene(std::string_view className, SceneChange change);
+/// The same as a step of an action.
+Action goingTo(std::string className, SceneChange change);
 /// Leaves every scene for a new home screen, after the ad-loading overlay. A step that ends meanwhile leads there too.
 void goHome(SceneChange change);
 

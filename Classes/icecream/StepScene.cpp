@@ -3,6 +3,7 @@
 #include "Classes/common/SoundPlayer.h"
 #include "Classes/icecream/Effects.h"
 #include "Classes/icecream/UILayer.h"
+#include "engine/scene/Director.h"
 
 namespace vortland {
 namespace {
@@ -14,7 +15,20 @@ constexpr int kGlassZ = -5;
 constexpr int kSeaZ = -15;
 constexpr float kSecondsBeforeStart = 0.1f;
 constexpr int kFireworkColours = 6;
+constexpr const char* kHeartShowerFile = "particles/fullScreen/heartBone.plist";
+constexpr int kHeartBursts = 5;
+constexpr int kManyHeartsZ = 15;
 constexpr float kHeartSpread = 250;
+
+/// A tool that stays where it is dropped keeps this far from the edges, and below the overlay's buttons.
+constexpr Point kLowMargin{30, 30};
+constexpr Point kHighMargin{30, 120};
+
+void keepInReach(Node* tool) {
+    const Point corner = screenSize().at(1, 1);
+    NodalHelper::nodeMoveLimit(tool, NodalHelper::getNodePosLocation(tool, kLowMargin),
+                               NodalHelper::getNodePosLocation(tool, corner - kHighMargin));
+}
 
 } // namespace
 
@@ -40,11 +54,28 @@ void StepScene::arrangeBackdrop() {
 
 void StepScene::arrived() {
     BaseStepLayer::arrived();
+    if (setup_.bubbles) showBubbles();
     ActionHelper::delayFunc(kSecondsBeforeStart, this, [this] { start(); });
 }
 
 Point StepScene::centreFor(const Node* mover) const {
     return NodalHelper::getLocationPosByOtherNode(mover, this);
+}
+
+TouchMoveComponent* StepScene::makeDraggable(Node* tool, const Drag& drag) {
+    TouchMoveComponent* component = tool->addComponent(TouchMoveComponent::create());
+    component->setMoveType(drag.type);
+    component->setCheckPoint(drag.checkPoint);
+    component->setBrintTop(drag.raised);
+    component->setOrnagnalPos(tool->position());
+    for (const std::string& target : drag.targets) {
+        component->setTarget(ZKRect::create(NodalHelper::getNodeRectInWorld(node(target))));
+    }
+    for (const auto event : {ComponentTouchBegan, ComponentTouchMove, ComponentTouchMoveInRect, ComponentTouchCancle}) {
+        component->addListners(event, [this] { stopPrompt(); });
+    }
+    component->addListners(ComponentTouchMoveInRect, [tool] { keepInReach(tool); });
+    return component;
 }
 
 void StepScene::pointAt(const Node* target, Point offset) {
@@ -67,13 +98,17 @@ void StepScene::showFireworks() {
             rocket->setPicture(filledIn("png/fireworks/fireworks%d.png", colour));
         }
     }
-    playEffect("sound/win.mp3");
+    playEffect(kWinSound);
 }
 
-void StepScene::showHearts(int bursts, int z) {
-    for (int i = 0; i < bursts; ++i) {
-        const Point place = size().centre() + jitter(i == 0 ? 0 : kHeartSpread);
-        addBurst(studioLayer, "particles/fullScreen/heartBone.plist", place, z);
+void StepScene::showHearts() {
+    addBurst(studioLayer, kHeartShowerFile, size().centre(), kStarsZ);
+    playEffect(kDoneSound);
+}
+
+void StepScene::showManyHearts() {
+    for (int i = 0; i < kHeartBursts; ++i) {
+        addBurst(studioLayer, kHeartShowerFile, size().centre() + jitter(i == 0 ? 0 : kHeartSpread), kManyHeartsZ);
     }
     playEffect(kDoneSound);
 }

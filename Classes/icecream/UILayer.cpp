@@ -4,7 +4,6 @@
 #include "Classes/common/screens/MyDialog.h"
 #include "Classes/common/systemfunction/EventMotionCotrol.h"
 #include "Classes/icecream/Effects.h"
-#include "Classes/icecream/LayoutNodes.h"
 #include "Classes/icecream/SceneChain.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Director.h"
@@ -58,7 +57,7 @@ void UILayer::init() {
 }
 
 void UILayer::hidePhoto() {
-    nodeIn(*studioLayer, "btn_image_ui")->setVisible(false);
+    node("btn_image_ui")->setVisible(false);
 }
 
 void UILayer::touchEnd(Widget* widget) {

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "Classes/common/screens/BaseStepLayer.h"
+#include "Classes/icecream/LayoutNodes.h"
 
 namespace vortland {
 
 /// The buttons that lie over every step scene: home, more games and photo.
-class UILayer final : public BaseStepLayer {
+class UILayer final : public WithLayout<BaseStepLayer> {
 public:
     static UILayer* create() { return make<UILayer>(); }
 

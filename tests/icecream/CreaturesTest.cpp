@@ -43,7 +43,7 @@ TEST_F(Creatures, EachHasItsVoiceAndMovesInEveryAnimationToTheEnd) {
         FishNode* creature = showAt(FishNode::create(name));
         const std::string voiceFile = std::string("sound/selkara/") + voice;
         const int calls = stage.sounds().count(voiceFile);
-        creature->speak();
+        creature->playCreatureSound();
         EXPECT_EQ(stage.sounds().count(voiceFile), calls + 1) << name;
         for (const char* animation : animations) {
             bool complete = false;

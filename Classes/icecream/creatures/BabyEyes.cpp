@@ -1,6 +1,6 @@
 #include "Classes/icecream/creatures/BabyEyes.h"
 
-#include "engine/core/Random.h"
+#include "Classes/icecream/Effects.h"
 #include "engine/motion/Actions.h"
 
 namespace vortland {
@@ -36,7 +36,7 @@ void BabyEyes::touchMoveLis(const Touch& touch) {
 
 void BabyEyes::touchEndLis(const Touch&) {
     if (owner()->hasAction(kSpringBackTag)) return;
-    const float hesitation = static_cast<float>(randomInt(0, 7)) * 0.01f;
+    const float hesitation = randomUpTo(7) * 0.01f;
     owner()->run(sequence(delay(hesitation), eased(ease::elasticOut(), moveTo(0.1f, restPosition_))), kSpringBackTag);
 }
 

@@ -48,16 +48,20 @@ void FishNode::swim() {
     if (const Species* species = speciesOf(creature_)) playAction(species->swimming, kForever);
 }
 
-void FishNode::speak() const {
+void FishNode::playCreatureSound() const {
     if (const Species* species = speciesOf(creature_)) playEffect(species->voice);
 }
 
 Action FishNode::speaking() {
-    return call([this] { speak(); });
+    return call([this] { playCreatureSound(); });
 }
 
 Action FishNode::playing(std::string animation, int times) {
     return call([this, animation = std::move(animation), times] { playAction(animation, times); });
+}
+
+Action FishNode::facing(float heading) {
+    return call([this, heading] { setHeading(heading); });
 }
 
 Node* FishNode::slotDisplay(std::string_view slot) {

@@ -11,6 +11,8 @@ namespace vortland {
 class FishNode final : public Node {
 public:
     static constexpr int kForever = Armature::kForever;
+    static constexpr float kLeft = -1;
+    static constexpr float kRight = 1;
 
     static FishNode* create(std::string creature) { return make<FishNode>(std::move(creature)); }
     explicit FishNode(std::string creature);
@@ -22,15 +24,14 @@ public:
     /// Called when the animation that is playing has been played as often as was asked.
     void setCompletionListener(std::function<void()> listener) { armature_->onComplete = std::move(listener); }
 
-    /// Plays its voice.
-    void speak() const;
-    // The same two as steps of an action.
+    void playCreatureSound() const;
+    // Its sound and playAction() as steps of an action.
     Action speaking();
     Action playing(std::string animation, int times);
-    /// A step that turns it at once: 1 is to the right, -1 to the left.
-    Action facing(float rightwards) {
-        return call([this, rightwards] { setScale(-rightwards, scaleY()); });
-    }
+    /// kLeft or kRight, for a creature at its own size.
+    float heading() const { return -scaleX(); }
+    void setHeading(float heading) { setScale(-heading, scaleY()); }
+    Action facing(float heading);
 
     /// What marks the place of a slot; the creature itself if it has no such slot.
     Node* slotDisplay(std::string_view slot);

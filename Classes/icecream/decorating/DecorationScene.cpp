@@ -5,7 +5,6 @@
 #include "Classes/icecream/Effects.h"
 #include "Classes/icecream/FoodData.h"
 #include "Classes/icecream/KeptPictures.h"
-#include "Classes/icecream/SceneChain.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
@@ -24,12 +23,11 @@ constexpr int kJourneyTag = 1;
 constexpr int kTokenZ = 10;
 constexpr int kDecorationZ = 20;
 constexpr int kJumpingZ = 100;
-constexpr int kHeartsZ = 200;
 /// The saved picture is this much larger than the decorated area, for whatever sticks out at its sides and top.
 constexpr Point kPictureMargin{320, 300};
 
 Action floatAway() {
-    return eased(ease::sineOut, moveBy(1, {0, 1000}));
+    return eased(ease::sineOut, moveBy(1, kOffTop));
 }
 
 RenderTexture* pictureOf(Node* area) {
@@ -98,7 +96,7 @@ void DecorationScene::release(int decoration, int slot) {
     const Point rest = NodalHelper::getLocationPosByOtherNode(token, node(filledIn("temp_pos%d", slot + 1)));
     const auto grow = [](Growth growth) { return scaleTo(growth.seconds, growth.scale); };
     const Action flight = eased(ease::sineOut, splineThrough(2, {start, start + swerve(), rest}));
-    token->run(sequence(delay(static_cast<float>(slot) * kSecondsBetweenTokens), sound("sound/paopao.mp3"),
+    token->run(sequence(delay(static_cast<float>(slot) * kSecondsBetweenTokens), sound(kBubblingSound),
                         together(flight, grow(variant_.inFlight)),
                         call([this, token, slot] { onDecorationLanded(token, slot); }), grow(variant_.afterLanding)));
 }
@@ -121,7 +119,7 @@ void DecorationScene::offerChange() {
     if (button->isVisible()) return;
     const Point home = button->position();
     const Point start = centreFor(button);
-    const Point bend = start + Point{150, static_cast<float>(randomInt(100, 149))};
+    const Point bend = start + Point{150, 100 + randomUpTo(49)};
     button->setVisible(true);
     button->setScale(0);
     button->setPosition(start);
@@ -150,8 +148,7 @@ void DecorationScene::collectDecoration(DriftingToken* token) {
 
 void DecorationScene::addDec(const std::string& picture, Point world) {
     Node* area = node("cone_bg");
-    const Point scatter{randomFloat(-0.4f, 0.4f) * area->size().width,
-                        static_cast<float>(randomInt(0, variant_.highestLanding))};
+    const Point scatter{randomFloat(-0.4f, 0.4f) * area->size().width, randomUpTo(variant_.highestLanding)};
     const Point landing = area->size().centre() + scatter;
     const auto settle = [this, area, picture, landing] {
         ZMB::MultiSprite* decoration = area->addAt(ZMB::MultiSprite::create(picture), landing, kDecorationZ);
@@ -198,9 +195,7 @@ void DecorationScene::changePage(Widget* button) {
     button->after(kSecondsBetweenChanges, [button] { button->setEnabled(true); });
 
     Node* next = node("btn_next");
-    if (next->isVisible()) return;
-    next->setVisible(true);
-    ActionHelper::showEaseElastic(next, next->position(), kShowRight, nullptr, 0.9f);
+    if (!next->isVisible()) springInQuietly(next, kShowRight);
 }
 
 void DecorationScene::finish(Widget* button) {
@@ -216,10 +211,8 @@ void DecorationScene::finish(Widget* button) {
 
 void DecorationScene::presentCone() {
     Node* area = node("cone_bg");
-    area->run(sequence(together(jumpTo(1, centreFor(area) + variant_.finalPlace, 100), scaleTo(1, 1)), call([this] {
-                           showHearts(1, kHeartsZ);
-                           ActionHelper::delayFunc(2, this, [this] { gotoNext(); });
-                       })));
+    area->run(sequence(leapTo(centreFor(area) + variant_.finalPlace), call([this] { showHearts(); }), delay(2),
+                       call([this] { gotoNext(); })));
 }
 
 void DecorationScene::gotoNext() {
@@ -228,7 +221,11 @@ void DecorationScene::gotoNext() {
     keepPicture(*pictureOf(node("cone_bg")), path);
     logTrace("{}", path);
     FoodData::setCupName(path);
-    showAdThen(kTypeCrosspromoAds, [] { goToScene("EatLayer", SceneChange::fade); });
+    showAdThen(kTypeCrosspromoAds, goToEatLayer);
+}
+
+void DecorationScene::goToEatLayer() {
+    goToScene("EatLayer", SceneChange::fade);
 }
 
 } // namespace vortland

@@ -84,6 +84,7 @@ private:
     void finish(Widget* button);
     void presentCone();
     void gotoNext();
+    static void goToEatLayer();
 
     const Variant& variant_;
     bool buttonsArmed_ = true;

@@ -2,8 +2,6 @@
 
 #include "Classes/icecream/Effects.h"
 #include "Classes/icecream/FoodData.h"
-#include "Classes/icecream/SceneChain.h"
-#include "engine/assets/Assets.h"
 #include "engine/core/Random.h"
 
 namespace vortland {
@@ -13,14 +11,6 @@ const SceneRegistration<IceDecLayer> kRegistration("IceDecLayer");
 
 /// A cone of two scoops rests this much higher than one of three.
 constexpr float kMissingScoopHeight = 130;
-
-Action popping() {
-    Animation::Frames frames;
-    for (const int number : {11, 22, 33, 44}) {
-        frames.emplace_back(assets().picture(filledIn("layoutdata/PNG/icecream1/babble%d.png", number)));
-    }
-    return sequence(sound("sound/1939.mp3"), animate(Animation::create(std::move(frames), 0.1f)));
-}
 
 } // namespace
 
@@ -51,8 +41,8 @@ void IceDecLayer::init() {
 
 void IceDecLayer::arrived() {
     DecorationScene::arrived();
-    creature_->speak();
-    const float climb = randomFloat(-1, 1) * static_cast<float>(randomInt(0, 99));
+    creature_->playCreatureSound();
+    const float climb = randomFloat(-1, 1) * randomUpTo(99);
     creature_->run(sequence(moveBy(5, {-1000, climb}), call([this] { moveFish(); })));
 
     Node* next = node("btn_next");
@@ -62,21 +52,21 @@ void IceDecLayer::arrived() {
 
 /// Across the screen and out at the far side, and then back in to wait there.
 Action IceDecLayer::journey() {
-    const float rightwards = isPageCountOdd() ? -1 : 1;
+    const float heading = isPageCountOdd() ? FishNode::kLeft : FishNode::kRight;
     const Node* marker = node(isPageCountOdd() ? "limit_pos2" : "limit_pos1");
     const Point place = NodalHelper::getLocationPosByOtherNode(creature_, marker);
     const auto turn = [this](float direction) { return sequence(creature_->facing(direction), creature_->speaking()); };
-    return sequence(turn(rightwards), moveTo(3, place + Point{500 * rightwards, 0}), turn(-rightwards),
-                    moveTo(0.5f, place));
+    return sequence(turn(heading), moveTo(3, place + Point{500 * heading, 0}), turn(-heading), moveTo(0.5f, place));
 }
 
 Point IceDecLayer::swerve() const {
-    const auto across = static_cast<float>(randomInt(250, 549));
-    return {isPageCountOdd() ? -across : across, static_cast<float>(randomInt(0, 49))};
+    const float across = 250 + randomUpTo(299);
+    return {isPageCountOdd() ? -across : across, randomUpTo(49)};
 }
 
 void IceDecLayer::onDecorationTouched(DriftingToken* token) {
-    open(token, popping());
+    open(token,
+         sequence(sound("sound/1939.mp3"), showPictures("layoutdata/PNG/icecream1/babble%d.png", 11, 44, 0.1f, 11)));
 }
 
 } // namespace vortland

@@ -2,8 +2,6 @@
 
 #include "Classes/icecream/Effects.h"
 #include "Classes/icecream/FoodData.h"
-#include "Classes/icecream/SceneChain.h"
-#include "engine/core/Random.h"
 
 namespace vortland {
 namespace {
@@ -33,7 +31,7 @@ const DecorationScene::Variant IceOneDecLayer::kVariant{
 void IceOneDecLayer::init() {
     DecorationScene::init();
     const int flavour = FoodData::getNameIndex("color");
-    node<Sprite>("cone_in")->setFile(filledIn("layoutdata/PNG/icecream2/icecream/%d.png", flavour));
+    node<Sprite>("cone_in")->setFile(filledIn(kSoftIcePictures, flavour));
 }
 
 void IceOneDecLayer::arrived() {
@@ -43,13 +41,13 @@ void IceOneDecLayer::arrived() {
 
 Action IceOneDecLayer::journey() {
     const Point start = creature_->position();
-    const Point bend = start + Point{-300, static_cast<float>(randomInt(0, 49))};
+    const Point bend = start + Point{-300, randomUpTo(49)};
     const Point end = NodalHelper::getLocationPosByOtherNode(creature_, node("limit_pos1"));
     return together(splineThrough(2, {start, bend, end}), sequence(delay(1.5f), creature_->speaking()));
 }
 
 Point IceOneDecLayer::swerve() const {
-    return -Point{static_cast<float>(randomInt(0, 149)), static_cast<float>(randomInt(0, 49))};
+    return -Point{randomUpTo(149), randomUpTo(49)};
 }
 
 void IceOneDecLayer::onDecorationTouched(DriftingToken* token) {
@@ -61,7 +59,7 @@ void IceOneDecLayer::onDecorationTouched(DriftingToken* token) {
         return;
     }
     pearl->component("TouchNodeComponent")->setEnabled(false);
-    open(token, sequence(sound("sound/general/sui.mp3"), call([pearl] { addChips(pearl, 5); })));
+    open(token, sequence(sound(kShatterSound), call([pearl] { addChips(pearl, 5); })));
 }
 
 } // namespace vortland

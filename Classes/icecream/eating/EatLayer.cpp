@@ -3,7 +3,6 @@
 #include "Classes/icecream/Effects.h"
 #include "Classes/icecream/FoodData.h"
 #include "Classes/icecream/KeptPictures.h"
-#include "Classes/icecream/SceneChain.h"
 #include "Classes/icecream/eating/Manners.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -19,7 +18,7 @@ constexpr float kReactionSeconds = 2.5f;
 constexpr int kCrumbBursts = 4;
 constexpr float kCrumbSpread = 50;
 constexpr int kCrumbsZ = 15;
-constexpr Point kSwimIn{-1000, 0};
+
 constexpr float kButtonFlightSeconds = 1.1f;
 
 } // namespace
@@ -57,39 +56,37 @@ void EatLayer::showUI() {
     }
     plate->add(eatSprite_, 1);
 
-    plate->setVisible(true);
-    ActionHelper::showBezier(
-        plate, plate->position(), kShowLeft, [this] { invite(); }, 1.25f);
+    arcInQuietly(
+        plate, [this] { invite(); }, kShowLeft);
 }
 
 void EatLayer::invite() {
     eatSprite_->setEnable(true);
     Node* hint = node("tapeat");
-    hint->setVisible(true);
     const auto leaveAtFirstTap = [this, hint] {
         addComponent(TouchNodeComponent::create())
             ->addListners(ComponentTouchEnd, [this, hint](ZKComponent* touch, OperateListner*) {
                 touch->setEnabled(false);
                 removeComponent(touch);
-                hint->run(eased(ease::elasticIn(1), moveBy(0.5f, {0, 1000})));
+                hint->run(eased(ease::elasticIn(1), moveBy(0.5f, kOffTop)));
             });
     };
-    ActionHelper::showBouce(hint, hint->position(), kShowTop, leaveAtFirstTap, 1);
+    bounceInQuietly(hint, kShowTop, leaveAtFirstTap);
 }
 
 void EatLayer::showFish() {
     fish_ = node("layout")->add(FishNode::create(selectName_), 1);
     fish_->setName(selectName_);
-    placeOver(fish_, node("fish_bg"), -kSwimIn);
+    placeOver(fish_, node("fish_bg"), kOffRight);
     if (selectName_ == "selkara") fish_->setPosition({fish_->position().x, centreFor(fish_).y});
     fish_->playAction(mannersOf(selectName_).waiting, FishNode::kForever);
-    fish_->speak();
-    fish_->run(moveBy(1, kSwimIn));
+    fish_->playCreatureSound();
+    fish_->run(moveBy(1, kOffLeft));
 }
 
 void EatLayer::onBite(Point world) {
     for (int i = 0; i < kCrumbBursts; ++i) {
-        addBurst(studioLayer, "particles/bomm11.plist", studioLayer->fromWorld(world) + jitter(kCrumbSpread), kCrumbsZ)
+        addBurst(studioLayer, kChipsFile, studioLayer->fromWorld(world) + jitter(kCrumbSpread), kCrumbsZ)
             ->setPicture(filledIn("png/%d.png", randomInt(1, 4)));
     }
     eatfish();
@@ -128,10 +125,14 @@ void EatLayer::checkEnd() {
     }
     again->run(ActionHelper::createScaleAction());
 
-    playEffect("sound/win.mp3");
+    playEffect(kWinSound);
+    endfish();
+}
+
+void EatLayer::endfish() {
     reaction_.cancel();
     const Manners& manners = mannersOf(selectName_);
-    manners.endfish({fish_, centreFor(fish_), manners.breath});
+    manners.rejoice({fish_, centreFor(fish_), manners.breath});
 }
 
 void EatLayer::touchEnd(Widget* widget) {
@@ -141,8 +142,12 @@ void EatLayer::touchEnd(Widget* widget) {
     if (widget->name() == "btn_next") {
         playEffect(StudioLayer::generalBtnSound);
         btnEnable_ = false;
-        showAdThen(kTypeCrosspromoAds, [] { goToScene("TakePhotoLayer", SceneChange::fade); });
+        showAdThen(kTypeCrosspromoAds, goToTakePhoto);
     }
+}
+
+void EatLayer::goToTakePhoto() {
+    goToScene("TakePhotoLayer", SceneChange::fade);
 }
 
 } // namespace vortland

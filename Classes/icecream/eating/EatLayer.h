@@ -24,6 +24,8 @@ private:
     void eatfish();
     void onEatPercent(float eaten);
     void checkEnd();
+    void endfish();
+    static void goToTakePhoto();
 
     bool btnEnable_ = false;
     std::string cupName_;

@@ -22,7 +22,7 @@ Action blowBubblesOrHearts(Point from) {
 }
 
 Action blowBubbles(Point from) {
-    return sequence(sound("sound/paopao.mp3"), blow(kBubblesFile, from));
+    return sequence(sound(kBubblingSound), blow(kBubblesFile, from));
 }
 
 Action bob(float height, float secondsThere, float secondsBack) {
@@ -30,17 +30,16 @@ Action bob(float height, float secondsThere, float secondsBack) {
 }
 
 /// Swims to the middle, does a trick, leaves on the other side and turns round.
-Action pass(const Dancer& dancer, float rightwards, Action trick) {
+Action pass(const Dancer& dancer, float heading, Action trick) {
     const Point middle{dancer.centre.x, dancer.fish->position().y};
-    return sequence(moveTo(2, middle), std::move(trick), moveBy(2, {800 * rightwards, 0}),
-                    dancer.fish->facing(-rightwards));
+    return sequence(moveTo(2, middle), std::move(trick), moveBy(2, {800 * heading, 0}), dancer.fish->facing(-heading));
 }
 
 void swimToAndFro(const Dancer& dancer) {
     FishNode* fish = dancer.fish;
     const Action trick = sequence(blowBubbles(dancer.breath), delay(1));
-    fish->run(forever(sequence(fish->playing("you", kForever), fish->speaking(), pass(dancer, -1, trick),
-                               fish->speaking(), pass(dancer, 1, trick))));
+    fish->run(forever(sequence(fish->playing("you", kForever), fish->speaking(), pass(dancer, FishNode::kLeft, trick),
+                               fish->speaking(), pass(dancer, FishNode::kRight, trick))));
 }
 
 void laughToAndFro(const Dancer& dancer) {
@@ -49,8 +48,9 @@ void laughToAndFro(const Dancer& dancer) {
         return sequence(shark->playing("xiao", 1), shark->speaking(), blowBubbles(bubblesFrom), delay(1.7f),
                         shark->playing("newAnimation_1", 1));
     };
-    shark->run(forever(sequence(shark->playing("newAnimation_1", kForever), pass(dancer, -1, laugh({-120, 0})),
-                                pass(dancer, 1, laugh({-60, 0})))));
+    shark->run(
+        forever(sequence(shark->playing("newAnimation_1", kForever), pass(dancer, FishNode::kLeft, laugh({-120, 0})),
+                         pass(dancer, FishNode::kRight, laugh({-60, 0})))));
 }
 
 void riseAndSink(const Dancer& dancer) {
@@ -75,8 +75,8 @@ void pulseInTheMiddle(const Dancer& dancer) {
         jellyfish->run(
             forever(sequence(jellyfish->speaking(), bob(-150, 2, 0.5f), bubbles, bob(100, 2, 2), bubbles, delay(1))));
     };
-    jellyfish->speak();
-    jellyfish->run(sequence(together(jumpTo(1, dancer.centre, 100), scaleTo(1, 1)), call(dance)));
+    jellyfish->playCreatureSound();
+    jellyfish->run(sequence(leapTo(dancer.centre), call(dance)));
 }
 
 constexpr Manners kLittleFish{"", "you", nullptr, {-60, 0}, swimToAndFro};

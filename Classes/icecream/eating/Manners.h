@@ -22,7 +22,7 @@ struct Manners {
     /// Where its hearts and bubbles come from, as it faces left.
     Point breath;
     /// Starts the happy routine that it keeps up once it has eaten.
-    void (*endfish)(const Dancer&);
+    void (*rejoice)(const Dancer&);
 };
 
 const Manners& mannersOf(std::string_view creature);

@@ -2,7 +2,6 @@
 
 #include "Classes/icecream/Effects.h"
 #include "Classes/icecream/LayoutNodes.h"
-#include "engine/core/Random.h"
 
 namespace vortland {
 namespace {
@@ -11,12 +10,17 @@ constexpr int kFlyingZ = 10;
 
 Action flight(const Node* copy, const Node* tool, const HandOver& how) {
     const Point start = copy->position();
-    const Point bend = start + Point{how.swing, static_cast<float>(randomInt(0, 49))};
+    const Point bend = start + Point{how.swing, randomUpTo(49)};
     return together(splineThrough(2, {start, bend, NodalHelper::getLocationPosByOtherNode(copy, tool)}), scaleTo(1, 1),
-                    rotateTo(how.turnSeconds, 0));
+                    rotateTo(1, 0));
 }
 
 } // namespace
+
+HandOver HandOver::tilted(const char* slot, std::string picture, float scale) {
+    return {
+        .slot = slot, .picture = std::move(picture), .offset = {0, 70}, .rotation = 55, .scale = scale, .swing = -50};
+}
 
 Action handingOver(FishNode* bearer, Node* tool, HandOver how, std::function<void()> landed) {
     return call([bearer, tool, how = std::move(how), landed = std::move(landed)] {
@@ -41,7 +45,7 @@ Sprite* launchCopy(FishNode* bearer, const Node* tool, const HandOver& how) {
 Action landingAs(Node* tool) {
     const auto appear = [tool] {
         tool->setVisible(true);
-        Emitter* stars = addBurst(tool, "particles/star11.plist", kFlyingZ);
+        Emitter* stars = addBurst(tool, "particles/star11.plist");
         stars->after(kLandingStarsSeconds, [stars] { stars->stop(); });
     };
     return sequence(removeSelf(), call(appear), sound(kSparkleSound));

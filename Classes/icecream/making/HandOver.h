@@ -16,9 +16,10 @@ struct HandOver {
     float scale;
     /// How far to the side its flight swings.
     float swing = 0;
-    /// How long it takes to turn upright.
-    float turnSeconds = 1;
     bool whooshes = true;
+
+    /// For a tool that is carried at a slant, and rights itself on a nearly straight flight.
+    static HandOver tilted(const char* slot, std::string picture, float scale = 0.4f);
 };
 
 /// For how long a tool that has landed gives off stars.

@@ -118,7 +118,7 @@ void MakeIcecreamLayer::onFlavourChosen(Node* icon) {
     FoodData::setNameIndex("color", flavour);
     for (const char* name : kStreams)
         node<Sprite>(name)->setFile(filledIn("layoutdata/PNG/icecream2/cream_fall/%d_2.png", flavour));
-    node<Sprite>("cone_in")->setFile(filledIn("layoutdata/PNG/icecream2/icecream/%d.png", flavour));
+    node<Sprite>("cone_in")->setFile(filledIn(kSoftIcePictures, flavour));
     if (isFirstChoice) touchExchangeBtn();
 }
 
@@ -145,7 +145,7 @@ void MakeIcecreamLayer::startDispensing() {
     cream->setFadesChildren(false);
     Gauge* level = addAtCentre(cream, make<Gauge>(cream->frame(), Gauge::Sweep::upwards));
     level->setPercentage(50);
-    level->run(sequence(fillTo(10, 100), then(this, &MakeIcecreamLayer::finishDispensing)));
+    level->run(sequence(fillTo(10, 100), call([this] { finishDispensing(); })));
 }
 
 void MakeIcecreamLayer::fallAction() {
@@ -169,7 +169,7 @@ void MakeIcecreamLayer::finishDispensing() {
         part->run(leapTo(centreFor(part)));
     }
     run(sequence(delay(1), call([this] { addBurst(this, "particles/fullScreen/flowerHeart.plist", kStarsZ); }),
-                 sound(kDoneSound), delay(2), call([] { goToScene("IceOneDecLayer", SceneChange::atOnce); })));
+                 sound(kDoneSound), delay(2), goingTo("IceOneDecLayer", SceneChange::atOnce)));
 }
 
 } // namespace vortland

@@ -17,6 +17,7 @@ constexpr int kMixerZ = 99;
 constexpr int kBowlFrontZ = 200;
 
 // Within the bowl.
+constexpr int kRisingCreamZ = 5;
 constexpr int kSplashesZ = 60;
 constexpr Point kCreamLevel{0, 10};
 
@@ -31,12 +32,12 @@ struct MakeStep1Layer::Pour {
     float angle;
     const char* sound;
     /// Shows the liquid on its way and in the bowl.
-    Stage flow;
+    std::function<void()> flow;
     /// The tool is shaken twice, up to this far and for this long each time.
     float shake;
     float shakeSeconds = 1.5f;
     float lingerSeconds = 1;
-    Stage next;
+    std::function<void()> next;
 };
 
 struct MakeStep1Layer::Beater {
@@ -48,7 +49,7 @@ struct MakeStep1Layer::Beater {
     const char* sound;
     Action atWork;
     std::string pictureAtRest;
-    Stage next;
+    std::function<void()> next;
 };
 
 void MakeStep1Layer::init() {
@@ -56,7 +57,7 @@ void MakeStep1Layer::init() {
     bowl_ = node("bowl");
     bowl_->setVisible(false);
     bowl_->setZ(kBowlZ);
-    batter_.emplace(bowl_, node("bowl_up"), Mixture::Ripples{});
+    batter_.emplace(bowl_, node("bowl_up"));
     node("heavycream_in")->setZ(-1);
     node("heavycream_shadow")->setZ(-100);
     const Size grid = node("nodeGrid")->size();
@@ -66,10 +67,6 @@ void MakeStep1Layer::init() {
 void MakeStep1Layer::start() {
     fishPersonShowTool();
     showBubbles();
-}
-
-std::function<void()> MakeStep1Layer::afterStars(Stage stage) {
-    return [this, stage] { run(sequence(delay(kLandingStarsSeconds), then(this, stage))); };
 }
 
 void MakeStep1Layer::fishPersonShowTool() {
@@ -87,7 +84,7 @@ Action MakeStep1Layer::showHeavycream(FishNode* selkara) {
                        .offset = {0, 70},
                        .scale = 0.4f,
                        .swing = -400};
-    return handingOver(selkara, node("heavycream"), jug, afterStars(&MakeStep1Layer::addHeavycreamCompoent));
+    return handingOver(selkara, node("heavycream"), jug, afterStars([this] { addHeavycreamCompoent(); }));
 }
 
 Action MakeStep1Layer::showBowl(FishNode* selkara) {
@@ -112,23 +109,18 @@ void MakeStep1Layer::addHeavycreamCompoent() {
                  .offset = {50, 350},
                  .angle = -124,
                  .sound = "sound/add water.mp3",
-                 .flow = &MakeStep1Layer::pourCream,
+                 .flow = [this] { pourCream(); },
                  .shake = 50,
-                 .next = &MakeStep1Layer::showMacTool});
+                 .next = [this] { showMacTool(); }});
 }
 
 void MakeStep1Layer::showMacTool() {
-    const HandOver mixer{.slot = "图层_3999",
-                         .picture = kitchenPicture("blender0"),
-                         .offset = {0, 70},
-                         .rotation = 55,
-                         .scale = 0.4f,
-                         .swing = -50};
+    const auto mixer = HandOver::tilted("图层_3999", kitchenPicture("blender0"));
     node("bowl_mac")->setZ(kMixerZ);
     FishNode* turtle = welcome(
         {.creature = "turtle", .animation = "newAnimation_1", .from = beyondRightEdge(200, 150), .speaksAfter = 1.5f});
     turtle->run(sequence(swimTo(turtle, {0, 120}, 3), delay(0.5f), hop(),
-                         handingOver(turtle, node("bowl_mac"), mixer, afterStars(&MakeStep1Layer::addMacCompoent)),
+                         handingOver(turtle, node("bowl_mac"), mixer, afterStars([this] { addMacCompoent(); })),
                          delay(1), farewell(turtle, kOffLeft, 3)));
 }
 
@@ -144,16 +136,11 @@ void MakeStep1Layer::addMacCompoent() {
          .sound = "sound/stir machine1.mp3",
          .atWork = forever(showPictures("layoutdata/PNG/icecream1/blender%d.png", 1, 3, 0.15f)),
          .pictureAtRest = kitchenPicture("blender0"),
-         .next = &MakeStep1Layer::showSweetmilk});
+         .next = [this] { showSweetmilk(); }});
 }
 
 void MakeStep1Layer::showSweetmilk() {
-    const HandOver bottle{.slot = "图层_188",
-                          .picture = kitchenPicture("sweetmilk0"),
-                          .offset = {0, 70},
-                          .rotation = 55,
-                          .scale = 0.8f,
-                          .swing = -50};
+    const auto bottle = HandOver::tilted("图层_188", kitchenPicture("sweetmilk0"), 0.8f);
     FishNode* jellyfish = welcome({.creature = "jelly_fish",
                                    .animation = "newAnimation_1",
                                    .from = {0, -400},
@@ -162,7 +149,7 @@ void MakeStep1Layer::showSweetmilk() {
     jellyfish->run(sequence(
         swimTo(jellyfish, {0, 200}, 2), call([jellyfish] { jellyfish->setZ(kPouringZ); }),
         jellyfish->playing("newAnimation_2", FishNode::kForever), moveBy(1.5f, {0, 100}), moveBy(1.5f, {0, -100}),
-        handingOver(jellyfish, node("sweetmilk"), bottle, afterStars(&MakeStep1Layer::addSweetmilkCompoent)), delay(1),
+        handingOver(jellyfish, node("sweetmilk"), bottle, afterStars([this] { addSweetmilkCompoent(); })), delay(1),
         jellyfish->playing("newAnimation_1", FishNode::kForever), farewell(jellyfish, kOffTop, 1)));
 }
 
@@ -171,25 +158,20 @@ void MakeStep1Layer::addSweetmilkCompoent() {
                  .offset = {-70, 370},
                  .angle = 118,
                  .sound = kThickPourSound,
-                 .flow = &MakeStep1Layer::pourMilk,
+                 .flow = [this] { pourMilk(); },
                  .shake = 5,
-                 .next = &MakeStep1Layer::showVanilla});
+                 .next = [this] { showVanilla(); }});
 }
 
 void MakeStep1Layer::showVanilla() {
-    const HandOver bottle{.slot = "vanilla",
-                          .picture = kitchenPicture("vanilla"),
-                          .offset = {0, 70},
-                          .rotation = 55,
-                          .scale = 0.4f,
-                          .swing = -50};
+    const auto bottle = HandOver::tilted("vanilla", kitchenPicture("vanilla"));
     FishNode* fish = welcome({.creature = "fish2",
                               .animation = "newAnimation_1",
                               .from = beyondRightEdge(200, 150),
                               .speaksAfter = 0.8f,
                               .scale = 1.4f});
     fish->run(sequence(swimTo(fish, {0, 170}, 2), delay(0.5f), hop(),
-                       handingOver(fish, node("vanilla"), bottle, afterStars(&MakeStep1Layer::addVanillaCompoent)),
+                       handingOver(fish, node("vanilla"), bottle, afterStars([this] { addVanillaCompoent(); })),
                        delay(1), farewell(fish, kOffLeft, 1)));
 }
 
@@ -198,11 +180,11 @@ void MakeStep1Layer::addVanillaCompoent() {
                  .offset = {-80, 300},
                  .angle = 130,
                  .sound = kDripSound,
-                 .flow = &MakeStep1Layer::pourVanilla,
+                 .flow = [this] { pourVanilla(); },
                  .shake = 5,
                  .shakeSeconds = 1,
                  .lingerSeconds = 0.5f,
-                 .next = &MakeStep1Layer::showSpoonTool});
+                 .next = [this] { showSpoonTool(); }});
 }
 
 void MakeStep1Layer::showSpoonTool() {
@@ -219,15 +201,14 @@ void MakeStep1Layer::addSpoonCompoent() {
                      .sound = kStirSound,
                      .atWork = changePicture(kitchenPicture("spoon_2")),
                      .pictureAtRest = kitchenPicture("spoon1"),
-                     .next = &MakeStep1Layer::finish});
+                     .next = [this] { finish(); }});
     drag->addListners(ComponentTouchMoveStand, [this] { pauseBeating(); });
 }
 
 void MakeStep1Layer::finish() {
     node("bowl_up_t")->setVisible(false);
     celebrate(bowl_, kStarsZ);
-    bowl_->run(
-        sequence(delay(2), moveBy(1, kOffRight), call([] { goToScene("MakeStep2Layer", SceneChange::atOnce); })));
+    bowl_->run(sequence(delay(2), moveBy(1, kOffRight), goingTo("MakeStep2Layer", SceneChange::atOnce)));
 }
 
 void MakeStep1Layer::addCompoent(const std::string& toolName, const std::string& targetName,
@@ -238,6 +219,7 @@ void MakeStep1Layer::addCompoent(const std::string& toolName, const std::string&
     drag->addListners(ComponentTouchBegan, [shadow] { shadow->setVisible(false); });
     drag->addListners(ComponentTouchCancle, [tool, shadow] {
         shadow->setVisible(true);
+        shadow->setZ(-1);
         tool->setZ(0);
     });
     drag->addListners(ComponentTouchEnd, [drag, shadow, dropped = std::move(dropped)] {
@@ -257,9 +239,8 @@ void MakeStep1Layer::pourOut(const Pour& pour) {
         sequence(moveBy(pour.shakeSeconds, jitter(pour.shake)), moveBy(pour.shakeSeconds, jitter(pour.shake)));
     const Action gurgling = sequence(sound(pour.sound), delay(1.5f), sound(pour.sound));
     tool->run(sequence(tipOver(NodalHelper::getLocationPosByOtherNode(tool, bowl_) + pour.offset, pour.angle, 100),
-                       call([tool] { tool->setZ(kPouringZ); }), then(this, pour.flow), together(shaking, gurgling),
-                       delay(pour.lingerSeconds), together(rotateTo(1, 0), moveBy(1, kOffRight)),
-                       then(this, pour.next)));
+                       call([tool] { tool->setZ(kPouringZ); }), call(pour.flow), together(shaking, gurgling),
+                       delay(pour.lingerSeconds), together(rotateTo(1, 0), moveBy(1, kOffRight)), call(pour.next)));
 }
 
 void MakeStep1Layer::runStream(const std::string& name, float seconds) {
@@ -285,7 +266,7 @@ void MakeStep1Layer::pourCream() {
     ClipNode* clip = bowl_->addAt(ClipNode::create(hole, {.alphaThreshold = 0.01f}), kCreamLevel);
     clip->setName("heavycream_clip");
     const Point depth = hole->size().at(0, 1);
-    clip->addAt(Sprite::fromFile(picture), hole->position() - depth)->run(moveBy(3.5f, depth));
+    clip->addAt(Sprite::fromFile(picture), hole->position() - depth, kRisingCreamZ)->run(moveBy(3.5f, depth));
 }
 
 void MakeStep1Layer::pourMilk() {
@@ -343,7 +324,7 @@ void MakeStep1Layer::endBeating(const Beater& beater) {
     restBeater(beater);
     node(beater.tool)->run(sequence(jumpBy(1, kOffRight + kOffTop, 300), hide()));
     node("bowl_up_t")->run(pulse());
-    bowl_->run(sequence(pulse(), then(this, beater.next)));
+    bowl_->run(sequence(pulse(), call(beater.next)));
 }
 
 } // namespace vortland

@@ -12,7 +12,6 @@ public:
     MakeStep1Layer() : MakingScene({.layout = "MakeStep1Layer.csb", .backdrop = Backdrop::parlour}) {}
 
 private:
-    using Stage = void (MakeStep1Layer::*)();
     struct Pour;
     struct Beater;
 
@@ -33,9 +32,6 @@ private:
     void showSpoonTool();
     void addSpoonCompoent();
     void finish();
-
-    /// For a tool's landing: the stage follows when its stars have stopped.
-    std::function<void()> afterStars(Stage stage);
 
     void addCompoent(const std::string& toolName, const std::string& targetName, std::function<void()> dropped);
     void offerToPour(const Pour& pour);

@@ -41,11 +41,6 @@ void MakeStep2Layer::init() {
     node("foodcoloring_purple")->setVisible(false);
 }
 
-void MakeStep2Layer::arrived() {
-    StepScene::arrived();
-    showBubbles();
-}
-
 void MakeStep2Layer::showSmallBowl() {
     for (std::size_t i = 0; i < bowls_.size(); ++i) {
         Node* bowl = bowls_[i].vessel;
@@ -64,9 +59,9 @@ void MakeStep2Layer::touchShell() {
     const Point centre = centreFor(shell_);
     shell_->setPosition(centre + Point{0, -800});
     run(sequence(sound(kFlyInSound), delay(1), sound("sound/selkara/shell.mp3")));
-    shell_->run(sequence(moveTo(2, centre + Point{0, 280}),
-                         together(showPictures(kOpeningFrames, 0, 6, 0.25f),
-                                  sequence(delay(1.5f), then(this, &MakeStep2Layer::offerShell)))));
+    shell_->run(
+        sequence(moveTo(2, centre + Point{0, 280}), together(showPictures(kOpeningFrames, 0, 6, 0.25f),
+                                                             sequence(delay(1.5f), call([this] { offerShell(); })))));
 }
 
 void MakeStep2Layer::offerShell() {
@@ -87,10 +82,10 @@ void MakeStep2Layer::crackPearl(TouchNodeComponent* taps) {
     addChips(shell_, 1);
     if (shellTapCount_ < kTapsToBurst) return;
     taps->setEnabled(false);
-    playEffect("sound/general/sui.mp3");
+    playEffect(kShatterSound);
     shell_->run(showPictures(kCrackingFrames, 5, 8, 0.15f));
     addChips(shell_, 5);
-    run(sequence(delay(1), then(this, &MakeStep2Layer::burstPearl)));
+    run(sequence(delay(1), call([this] { burstPearl(); })));
 }
 
 void MakeStep2Layer::burstPearl() {
@@ -106,7 +101,7 @@ void MakeStep2Layer::showColor(Point point) {
         const Point home = bottle->position();
         bottle->setScale(0);
         bottle->setPosition(NodalHelper::getNodePosLocation(bottle, point));
-        const Action landed = &dye == &kDyes.back() ? then(this, &MakeStep2Layer::addCompoent) : Action();
+        const Action landed = &dye == &kDyes.back() ? call([this] { addCompoent(); }) : Action();
         bottle->run(sequence(delay(wait), sound(kFlyInSound), show(), leapTo(home, 1, 180), landed));
         wait += kSecondsBetweenArrivals;
     }
@@ -171,7 +166,7 @@ void MakeStep2Layer::showspoon() {
 }
 
 void MakeStep2Layer::prepareToStir(Bowl& bowl, TouchMoveComponent* drag) {
-    Mixture& cream = bowl.cream.emplace(bowl.vessel, node(bowl.vessel->name() + "_up"), Mixture::Ripples{});
+    Mixture& cream = bowl.cream.emplace(bowl.vessel, node(bowl.vessel->name() + "_up"));
     cream.take(node(bowl.vessel->name() + "_in"));
     cream.take(bowl.vessel->childNamed("smallbowl_color_in"));
     cream.setStages(kitchenPictures("smallbowl_" + bowl.colour, 4), 1, [this, &bowl, drag] { finishBowl(bowl, drag); });
@@ -199,12 +194,12 @@ void MakeStep2Layer::finishBowl(Bowl& bowl, TouchMoveComponent* drag) {
     celebrate(bowl.vessel, kStarsZ);
     if (++bowlCount_ < bowls_.size()) return;
     drag->setEnabled(false);
-    node("spoon")->run(sequence(moveBy(1, kOffRight), then(this, &MakeStep2Layer::clearTable)));
+    node("spoon")->run(sequence(moveBy(1, kOffRight), call([this] { clearTable(); })));
 }
 
 void MakeStep2Layer::clearTable() {
     for (const Bowl& bowl : bowls_) bowl.vessel->run(moveBy(1, kOffRight));
-    ActionHelper::delayFunc(1, this, [] { goToScene("MakeStep3Layer", SceneChange::atOnce); });
+    run(sequence(delay(1), goingTo("MakeStep3Layer", SceneChange::atOnce)));
 }
 
 } // namespace vortland

@@ -11,7 +11,7 @@ namespace vortland {
 class MakeStep2Layer final : public MakingScene {
 public:
     static MakeStep2Layer* create() { return make<MakeStep2Layer>(); }
-    MakeStep2Layer() : MakingScene({.layout = "MakeStep2Layer.csb", .backdrop = Backdrop::parlour}) {}
+    MakeStep2Layer() : MakingScene({.layout = "MakeStep2Layer.csb", .backdrop = Backdrop::parlour, .bubbles = true}) {}
 
 private:
     struct Bowl {
@@ -24,7 +24,6 @@ private:
     struct Bottle;
 
     void init() override;
-    void arrived() override;
     void start() override { showSmallBowl(); }
 
     // The stages, in order.

@@ -30,30 +30,20 @@ void MakeStep3Layer::init() {
     for (int number = 0; number < kBowls; ++number) hideNodes({bowlName(number), compartmentName(number)});
 }
 
-void MakeStep3Layer::arrived() {
-    StepScene::arrived();
-    showBubbles();
-}
-
 std::string MakeStep3Layer::creamPicture() const {
     return kitchenPicture(filledIn("%s_cream", kCreams[bowlIndex_]));
 }
 
 void MakeStep3Layer::showGlassbox() {
-    const HandOver box{.slot = "glassbox",
-                       .picture = kitchenPicture("glassbox1"),
-                       .front = kitchenPicture("glassbox0"),
-                       .offset = {0, 70},
-                       .rotation = 55,
-                       .scale = 0.4f,
-                       .swing = -50};
+    auto box = HandOver::tilted("glassbox", kitchenPicture("glassbox1"));
+    box.front = kitchenPicture("glassbox0");
     FishNode* fish = welcome({.creature = "fish1",
                               .animation = "newAnimation_1",
                               .from = beyondRightEdge(200, 100),
                               .speaksAfter = 0.5f,
                               .scale = 1.5f});
     fish->run(sequence(swimTo(fish, {0, 270}, 2), delay(0.5f), hop(), handingOver(fish, node("glassbox"), box),
-                       delay(1), farewell(fish, kOffLeft, 1), then(this, &MakeStep3Layer::showSpoon)));
+                       delay(1), farewell(fish, kOffLeft, 1), call([this] { showSpoon(); })));
 }
 
 void MakeStep3Layer::showSpoon() {
@@ -98,7 +88,7 @@ void MakeStep3Layer::pour() {
     compartment->setFile(creamPicture());
     const auto fill = [compartment] { compartment->run(sequence(show(), ActionHelper::getScaleBtnAction())); };
     const Point above = NodalHelper::getLocationPosByOtherNode(spoon, compartment) + Point{0, 250};
-    spoon->run(sequence(spoon_->serving(above, compartment, fill), delay(0.6f), then(this, &MakeStep3Layer::nextBowl)));
+    spoon->run(sequence(spoon_->serving(above, compartment, fill), delay(0.6f), call([this] { nextBowl(); })));
 }
 
 void MakeStep3Layer::nextBowl() {
@@ -107,7 +97,7 @@ void MakeStep3Layer::nextBowl() {
         spoon_->release();
         return showSmallBow(bowlIndex_);
     }
-    node("spoon")->run(sequence(delay(1), then(this, &MakeStep3Layer::showKnife), fadeOut(0.5f)));
+    node("spoon")->run(sequence(delay(1), call([this] { showKnife(); }), fadeOut(0.5f)));
 }
 
 void MakeStep3Layer::showKnife() {
@@ -122,7 +112,7 @@ void MakeStep3Layer::addKnifeCompoent() {
         drag->addListners(event, [this] { stopMixing(); });
     }
 
-    creams_.emplace(node("glassbox"), node("glassbox_up"), Mixture::Ripples{.waves = 10, .amplitude = 15});
+    creams_.emplace(node("glassbox"), node("glassbox_up"), Ripples::Strength{.waves = 10, .amplitude = 15});
     for (int number = 0; number < kBowls; ++number) creams_->take(node(compartmentName(number)));
     creams_->setStages(kitchenPictures("glassbox_mix", 5), 1.5f, [this, drag] {
         drag->setEnabled(false);
@@ -147,8 +137,7 @@ void MakeStep3Layer::finish() {
     creams_->settle();
     Node* box = node("glassbox");
     node("knife")->run(sequence(moveBy(1, kOffRight), call([box] { celebrate(box, kStarsZ); })));
-    box->run(sequence(delay(1 + 1.5f), moveBy(1, kOffRight),
-                      call([] { goToScene("MakeStep4Layer", SceneChange::atOnce); })));
+    box->run(sequence(delay(1 + 1.5f), moveBy(1, kOffRight), goingTo("MakeStep4Layer", SceneChange::atOnce)));
 }
 
 } // namespace vortland

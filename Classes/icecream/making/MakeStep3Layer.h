@@ -10,11 +10,10 @@ namespace vortland {
 class MakeStep3Layer final : public MakingScene {
 public:
     static MakeStep3Layer* create() { return make<MakeStep3Layer>(); }
-    MakeStep3Layer() : MakingScene({.layout = "MakeStep3Layer.csb", .backdrop = Backdrop::parlour}) {}
+    MakeStep3Layer() : MakingScene({.layout = "MakeStep3Layer.csb", .backdrop = Backdrop::parlour, .bubbles = true}) {}
 
 private:
     void init() override;
-    void arrived() override;
     void start() override { showGlassbox(); }
 
     // The stages, in order. Each bowl goes through showSmallBow, scoop, pour and nextBowl.

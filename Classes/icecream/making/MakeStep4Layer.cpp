@@ -14,7 +14,6 @@ const SceneRegistration<MakeStep4Layer> kRegistration("MakeStep4Layer");
 
 constexpr const char* kDingSound = "sound/ding.mp3";
 constexpr int kInFrontZ = 10;
-constexpr int kHeartsZ = 15;
 constexpr Point kDoorHinge{294, 47};
 constexpr int kSprinkles = 200;
 constexpr float kSecondsBetweenSprinkles = 0.025f;
@@ -22,10 +21,6 @@ constexpr float kSecondsBetweenSprinkles = 0.025f;
 /// The door hangs on its lower edge, so it opens by flipping over.
 Action doorOpening() {
     return sequence(sound("sound/oven_open.mp3"), scaleTo(1, 1, -0.45f));
-}
-
-float randomUpTo(int most) {
-    return static_cast<float>(randomInt(0, most));
 }
 
 /// Any kind in any of its variants, of which there are two or three.
@@ -51,11 +46,6 @@ void MakeStep4Layer::init() {
     hideNodes({"machine", "glassbox"});
 }
 
-void MakeStep4Layer::arrived() {
-    StepScene::arrived();
-    showBubbles();
-}
-
 void MakeStep4Layer::showUI() {
     FishNode* shark = welcome(
         {.creature = "shark", .animation = "newAnimation_1", .from = beyondRightEdge(200, 100), .speaksAfter = 1});
@@ -68,18 +58,16 @@ void MakeStep4Layer::conjureMachine(FishNode* shark) {
     Node* machine = node("machine");
     Sprite* copy = launchCopy(
         shark, machine, {.slot = "eye_close", .picture = kitchenPicture("machine"), .offset = {40, -20}, .scale = 0});
-    copy->addAt(Sprite::fromFile(kitchenPicture("Ice-box_door0")), kDoorHinge)->setAnchor({0.5f, 0});
+    copy->addAt(Sprite::fromFile(kitchenPicture("Ice-box_door0")), kDoorHinge, kInFrontZ)->setAnchor({0.5f, 0});
     const Action appearing = together(moveBy(2, {-100, -100}), scaleTo(1, 0.1f));
     const Action growing =
         together(jumpTo(2, NodalHelper::getLocationPosByOtherNode(copy, machine), 200), scaleTo(2, 1));
-    copy->run(sequence(appearing, growing, landingAs(machine), call([this] {
-                           run(sequence(delay(kLandingStarsSeconds), then(this, &MakeStep4Layer::showOven)));
-                       })));
+    copy->run(sequence(appearing, growing, landingAs(machine), call(afterStars([this] { showOven(); }))));
 }
 
 void MakeStep4Layer::showOven() {
     bounceIn(node("glassbox"), kShowLeft,
-             [this] { node("machine_door")->run(sequence(doorOpening(), then(this, &MakeStep4Layer::addCompoent))); });
+             [this] { node("machine_door")->run(sequence(doorOpening(), call([this] { addCompoent(); }))); });
 }
 
 void MakeStep4Layer::addCompoent() {
@@ -95,11 +83,11 @@ void MakeStep4Layer::addCompoent() {
 void MakeStep4Layer::shutBoxIn(Point boxHome) {
     Node* box = node("glassbox");
     Node* inside = node("glassbox_0");
-    const auto shut = [this, box, inside, scale = box->scaleX()] {
-        box->setScale(scale);
+    const auto shut = [this, inside] {
         inside->setVisible(true);
-        node("machine_door")
-            ->run(sequence(sound("sound/oven_closedoor.mp3"), scaleTo(1, 1), then(this, &MakeStep4Layer::offerSwitch)));
+        node("machine_door")->run(sequence(sound("sound/oven_closedoor.mp3"), scaleTo(1, 1), call([this] {
+                                               offerSwitch();
+                                           })));
     };
     box->run(sequence(leapTo(NodalHelper::getLocationPosByOtherNode(box, inside), inside->scaleX()), hide(),
                       place(boxHome), call(shut)));
@@ -135,7 +123,7 @@ void MakeStep4Layer::addRotaCompoent() {
         // The knob hears of a move first, so this one may have been the last.
         if (!knob->isEnabled()) return;
         stopPrompt();
-        startLoop("sound/gear_01.mp3");
+        startLoop(kGearSound);
     });
     for (const auto event : {ComponentTouchEnd, ComponentTouchCancle}) knob->addListners(event, [this] { stopLoop(); });
     knob->addListners(TouchRoateteEnd, [this, knob] {
@@ -155,12 +143,12 @@ void MakeStep4Layer::ovenAction() {
                                changePicture(kitchenPicture("Ice-box_door2")), delay(2))));
     startLoop("sound/oven1.mp3");
     node<Sprite>("machine_glassbox_in")->setFile(kitchenPicture("glassbox_ice_ok"));
-    run(sequence(delay(6), then(this, &MakeStep4Layer::openOven)));
+    run(sequence(delay(6), call([this] { openOven(); })));
 }
 
 void MakeStep4Layer::openOven() {
     stopLoop();
-    node("machine_door")->run(sequence(sound(kDingSound), doorOpening(), then(this, &MakeStep4Layer::showFrozenBox)));
+    node("machine_door")->run(sequence(sound(kDingSound), doorOpening(), call([this] { showFrozenBox(); })));
 }
 
 void MakeStep4Layer::showFrozenBox() {
@@ -171,8 +159,7 @@ void MakeStep4Layer::showFrozenBox() {
     const Action toTable =
         together(moveTo(1, NodalHelper::getLocationPosByOtherNode(frozen, box)), scaleTo(1, box->scaleX()));
     frozen->setZ(kInFrontZ);
-    frozen->run(
-        sequence(leapTo(centreFor(frozen)), cheer, delay(2), toTable, hide(), then(this, &MakeStep4Layer::addSprikle)));
+    frozen->run(sequence(leapTo(centreFor(frozen)), cheer, delay(2), toTable, hide(), call([this] { addSprikle(); })));
 }
 
 void MakeStep4Layer::addSprikle() {
@@ -206,8 +193,8 @@ void MakeStep4Layer::throwSprinkles(FishNode* shell) {
 void MakeStep4Layer::finish(FishNode* shell) {
     shell->run(sequence(shell->speaking(), moveBy(1, kOffLeft)));
     Node* box = node("glassbox");
-    box->run(sequence(delay(1), leapTo(centreFor(box)), call([this] { showHearts(5, kHeartsZ); }), delay(3),
-                      call([] { goToScene("MakeStep5Layer", SceneChange::fade); })));
+    box->run(sequence(delay(1), leapTo(centreFor(box)), call([this] { showManyHearts(); }), delay(3),
+                      goingTo("MakeStep5Layer", SceneChange::fade)));
 }
 
 } // namespace vortland

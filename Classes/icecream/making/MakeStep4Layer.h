@@ -8,11 +8,10 @@ namespace vortland {
 class MakeStep4Layer final : public MakingScene {
 public:
     static MakeStep4Layer* create() { return make<MakeStep4Layer>(); }
-    MakeStep4Layer() : MakingScene({.layout = "MakeStep4Layer.csb", .backdrop = Backdrop::parlour}) {}
+    MakeStep4Layer() : MakingScene({.layout = "MakeStep4Layer.csb", .backdrop = Backdrop::parlour, .bubbles = true}) {}
 
 private:
     void init() override;
-    void arrived() override;
     void start() override { showUI(); }
 
     // The stages, in order.

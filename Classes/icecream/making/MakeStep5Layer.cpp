@@ -21,11 +21,6 @@ void MakeStep5Layer::init() {
     FoodData::setHamIndex(0);
 }
 
-void MakeStep5Layer::arrived() {
-    StepScene::arrived();
-    showBubbles();
-}
-
 void MakeStep5Layer::touchEnd(Widget* widget) {
     if (!nextArmed_) return;
     logTrace("{}", widget->name());
@@ -75,7 +70,7 @@ void MakeStep5Layer::serve() {
         NodalHelper::getLocationPosByOtherNode(scooper, ball) + Point{0, 250} + scooper->size().at(0.34f, 0.11f);
     // What follows waits out the way home, whether the scooper gets there or is caught on the way.
     scooper->run(sequence(scooper_->serving(cupAboveBall, ball, [this, ball] { growBall(ball); }), delay(0.6f),
-                          call([this] { scooper_->goHome(); }), delay(1), then(this, &MakeStep5Layer::offerWayOn)));
+                          call([this] { scooper_->goHome(); }), delay(1), call([this] { offerWayOn(); })));
 }
 
 void MakeStep5Layer::growBall(Node* ball) {
@@ -89,8 +84,8 @@ void MakeStep5Layer::growBall(Node* ball) {
 
 void MakeStep5Layer::offerWayOn() {
     const int served = ballNumber_ - 1;
-    if (served == kFewestBalls) springIn(node("btn_next"), kShowRight, [this] { nextArmed_ = true; });
-    if (served == kMostBalls) node("scooper")->run(sequence(fadeOut(0.5f), then(this, &MakeStep5Layer::showNext)));
+    if (served == kFewestBalls) springInQuietly(node("btn_next"), kShowRight, [this] { nextArmed_ = true; });
+    if (served == kMostBalls) node("scooper")->run(sequence(fadeOut(0.5f), call([this] { showNext(); })));
 }
 
 void MakeStep5Layer::showNext() {
@@ -102,8 +97,8 @@ void MakeStep5Layer::showNext() {
     Node* tub = node("glassbox");
     Node* cone = node("cone");
     tub->run(leapTo(centreFor(tub) + kOffLeft));
-    cone->run(sequence(delay(1), leapTo(centreFor(cone) + Point{0, -150}), call([this] { showHearts(1, kStarsZ); }),
-                       delay(2), call([] { goToScene("IceDecLayer", SceneChange::fade); })));
+    cone->run(sequence(delay(1), leapTo(centreFor(cone) + Point{0, -150}), call([this] { showHearts(); }), delay(2),
+                       goingTo("IceDecLayer", SceneChange::fade)));
 }
 
 } // namespace vortland

@@ -9,11 +9,10 @@ namespace vortland {
 class MakeStep5Layer final : public MakingScene {
 public:
     static MakeStep5Layer* create() { return make<MakeStep5Layer>(); }
-    MakeStep5Layer() : MakingScene({.layout = "MakeStep5Layer.csb", .backdrop = Backdrop::desk}) {}
+    MakeStep5Layer() : MakingScene({.layout = "MakeStep5Layer.csb", .backdrop = Backdrop::desk, .bubbles = true}) {}
 
 private:
     void init() override;
-    void arrived() override;
     void start() override { showUI(); }
     void touchEnd(Widget* widget) override;
 

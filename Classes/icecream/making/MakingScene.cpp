@@ -1,5 +1,6 @@
 #include "Classes/icecream/making/MakingScene.h"
 
+#include "Classes/icecream/making/HandOver.h"
 #include "engine/scene/Director.h"
 
 #include <fmt/core.h>
@@ -8,16 +9,6 @@ namespace vortland {
 namespace {
 
 constexpr int kPuddleZ = 10;
-
-/// A tool that stays where it is dropped keeps this far from the edges, and below the overlay's buttons.
-constexpr Point kLowMargin{30, 30};
-constexpr Point kHighMargin{30, 120};
-
-void keepInReach(Node* tool) {
-    const Point corner = screenSize().at(1, 1);
-    NodalHelper::nodeMoveLimit(tool, NodalHelper::getNodePosLocation(tool, kLowMargin),
-                               NodalHelper::getNodePosLocation(tool, corner - kHighMargin));
-}
 
 } // namespace
 
@@ -30,10 +21,6 @@ std::vector<std::string> kitchenPictures(std::string_view stem, int count) {
     paths.reserve(count);
     for (int number = 0; number < count; ++number) paths.push_back(kitchenPicture(fmt::format("{}{}", stem, number)));
     return paths;
-}
-
-Action leapTo(Point target, float scale, float height) {
-    return together(jumpTo(1, target, height), scaleTo(1, scale));
 }
 
 Action tipOver(Point target, float angle, float height) {
@@ -56,27 +43,9 @@ Node* addPuddle(Node* parent, std::string_view picture, float fadeSeconds, float
     return puddle;
 }
 
-TouchMoveComponent* MakingScene::makeDraggable(Node* tool, const Drag& drag) {
-    TouchMoveComponent* component = tool->addComponent(TouchMoveComponent::create());
-    component->setMoveType(drag.type);
-    component->setCheckPoint(drag.checkPoint);
-    component->setBrintTop(drag.raised);
-    component->setOrnagnalPos(tool->position());
-    for (const std::string& target : drag.targets) {
-        component->setTarget(ZKRect::create(NodalHelper::getNodeRectInWorld(node(target))));
-    }
-    component->addListners(ComponentTouchBegan, [this] { stopPrompt(); });
-    component->addListners(ComponentTouchMoveInRect, [tool] { keepInReach(tool); });
-    return component;
-}
-
 void MakingScene::hintDrag(const Node* from, const Node* to, Point offset) {
     ActionHelper::runMoveHideAction(finger, NodalHelper::getLocationPosByOtherNode(finger, from),
                                     NodalHelper::getLocationPosByOtherNode(finger, to) + offset, 0.8f);
-}
-
-void MakingScene::hideNodes(std::initializer_list<std::string_view> names) {
-    for (const std::string_view name : names) node(name)->setVisible(false);
 }
 
 Point MakingScene::beyondRightEdge(float by, float height) {
@@ -94,6 +63,10 @@ FishNode* MakingScene::welcome(const Visitor& visitor) {
 
 Action MakingScene::swimTo(const FishNode* visitor, Point fromCentre, float seconds) const {
     return moveTo(seconds, centreFor(visitor) + fromCentre);
+}
+
+std::function<void()> MakingScene::afterStars(std::function<void()> stage) {
+    return [this, stage = std::move(stage)] { ActionHelper::delayFunc(kLandingStarsSeconds, this, stage); };
 }
 
 Action MakingScene::farewell(FishNode* visitor, Point way, float seconds) {

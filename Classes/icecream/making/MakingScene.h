@@ -2,20 +2,11 @@
 // (HandOver.h), and the child pours, stirs (Mixture.h) and scoops (Ladle.h) with them.
 #pragma once
 
-#include "Classes/common/components/TouchMoveComponent.h"
 #include "Classes/icecream/Effects.h"
 #include "Classes/icecream/StepScene.h"
 #include "Classes/icecream/creatures/FishNode.h"
 
 namespace vortland {
-
-/// Moves that take anything off the screen.
-constexpr Point kOffLeft{-1000, 0};
-constexpr Point kOffRight{1000, 0};
-constexpr Point kOffTop{0, 1000};
-
-/// For the stars round something that is finished: over all that it holds.
-constexpr int kStarsZ = 200;
 
 constexpr const char* kStirSound = "sound/stir the batter.mp3";
 constexpr const char* kThickPourSound = "sound/Pouring sauce.mp3";
@@ -26,14 +17,6 @@ std::string kitchenPicture(std::string_view name);
 /// The paths of those whose names are the stem and a number, counted from 0.
 std::vector<std::string> kitchenPictures(std::string_view stem, int count);
 
-/// A step that starts the next stage, or does anything else that the scene has a name for.
-template <class Scene>
-Action then(Scene* scene, void (Scene::*stage)()) {
-    return call([scene, stage] { (scene->*stage)(); });
-}
-
-/// A second's jump, in which the node also takes that scale.
-Action leapTo(Point target, float scale = 1, float height = 100);
 /// A second's jump in which a jug or a bottle is tipped over, ready to pour.
 Action tipOver(Point target, float angle, float height);
 Action hop();
@@ -45,14 +28,6 @@ Node* addPuddle(Node* parent, std::string_view picture, float fadeSeconds, float
 
 class MakingScene : public StepScene {
 protected:
-    struct Drag {
-        MoveComponentType type;
-        /// Nodes of the layout, whose rectangles are taken at once.
-        std::vector<std::string> targets;
-        Point checkPoint = NodalHelper::kMiddle;
-        bool raised = true;
-    };
-
     struct Visitor {
         const char* creature;
         const char* animation;
@@ -66,16 +41,15 @@ protected:
 
     using StepScene::StepScene;
 
-    /// Any touch on the tool puts the hint finger away.
-    TouchMoveComponent* makeDraggable(Node* tool, const Drag& drag);
     /// Shows the finger going from one node to another, or to a place beside it.
     void hintDrag(const Node* from, const Node* to, Point offset = {});
-    void hideNodes(std::initializer_list<std::string_view> names);
 
     /// A place just off the right edge, for Visitor::from.
     static Point beyondRightEdge(float by, float height);
     FishNode* welcome(const Visitor& visitor);
     Action swimTo(const FishNode* visitor, Point fromCentre, float seconds) const;
+    /// For a tool's landing: the stage follows when its stars have stopped.
+    std::function<void()> afterStars(std::function<void()> stage);
     /// It lingers, says goodbye and swims away.
     static Action farewell(FishNode* visitor, Point way, float seconds);
 };

@@ -5,31 +5,22 @@
 namespace vortland {
 namespace {
 
-constexpr int kMixtureZ = 50;
 constexpr int kRimZ = 100;
-constexpr float kRippleSeconds = 50;
-constexpr int kRippleCells = 20;
 
 } // namespace
 
-Mixture::Mixture(Node* vessel, Node* rim, Ripples ripples)
-    : vessel_(vessel), ripples_(ripples), grid_(vessel->add(WaveGrid::create(), kMixtureZ)),
-      content_(grid_->add(Node::create())) {
+Mixture::Mixture(Node* vessel, Node* rim, Ripples::Strength strength)
+    : vessel_(vessel), ripples_(vessel, vessel->size(), strength) {
     rim->setZ(kRimZ);
-    grid_->setName("nodeGrid");
-    content_->setName("bowlNode");
-    content_->setSize(vessel->size());
-    content_->setAnchor(NodalHelper::kMiddle);
-    placeOver(content_, vessel);
 }
 
 void Mixture::take(Node* ingredient) {
-    NodalHelper::reAddNode(ingredient, content_);
+    NodalHelper::reAddNode(ingredient, content());
 }
 
 void Mixture::setStages(std::vector<std::string> pictures, float secondsEach, std::function<void()> done) {
-    content_->removeComponents();
-    stages_ = content_->addComponent(TimerChangeComponent::create());
+    content()->removeComponents();
+    stages_ = content()->addComponent(TimerChangeComponent::create());
     stages_->setDelayPerUnit(secondsEach);
     stages_->setFrameFile(pictures);
     stages_->addListners(FrameChangeeEnd, std::move(done));
@@ -38,17 +29,16 @@ void Mixture::setStages(std::vector<std::string> pictures, float secondsEach, st
 
 void Mixture::stir() {
     stages_->start();
-    grid_->stopActions();
-    grid_->run(WaveGrid::waves(kRippleSeconds, kRippleCells, ripples_.waves, ripples_.amplitude));
+    ripples_.start();
 }
 
 void Mixture::rest() {
     stages_->stop();
-    grid_->stopActions();
+    ripples_.stop();
 }
 
 void Mixture::settle() {
-    grid_->setVisible(false);
+    ripples_.hide();
     addAtCentre(vessel_, Sprite::fromFile(lastPicture_));
 }
 

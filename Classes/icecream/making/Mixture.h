@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Classes/common/components/TimerChangeComponent.h"
-#include "engine/scene/WaveGrid.h"
+#include "Classes/icecream/Ripples.h"
 
 namespace vortland {
 
@@ -9,16 +9,11 @@ namespace vortland {
 /// nothing. It is a handle on nodes that belong to the vessel.
 class Mixture final {
 public:
-    struct Ripples {
-        int waves = 20;
-        float amplitude = 30;
-    };
-
     /// Lies over the vessel's other children and under its `rim`.
-    Mixture(Node* vessel, Node* rim, Ripples ripples);
+    Mixture(Node* vessel, Node* rim, Ripples::Strength strength = {});
 
     /// As large as the vessel, with its middle on the vessel's anchor.
-    Node* content() const { return content_; }
+    Node* content() const { return ripples_.content(); }
     /// Makes one of the vessel's children a part of the mixture, where it lies.
     void take(Node* ingredient);
 
@@ -32,8 +27,6 @@ public:
 private:
     Node* vessel_;
     Ripples ripples_;
-    WaveGrid* grid_;
-    Node* content_;
     TimerChangeComponent* stages_ = nullptr;
     std::string lastPicture_;
 };

@@ -1,11 +1,9 @@
 #include "Classes/icecream/opening/CrossLayer.h"
 
-#include "Classes/common/components/TouchMoveComponent.h"
 #include "Classes/icecream/Effects.h"
 #include "Classes/icecream/creatures/FishNode.h"
 #include "Classes/icecream/opening/Scenery.h"
 #include "Classes/icecream/opening/SpeechCloud.h"
-#include "engine/core/Random.h"
 #include "engine/scene/Director.h"
 
 namespace vortland {
@@ -13,11 +11,8 @@ namespace {
 
 const SceneRegistration<CrossLayer> kRegistration("CrossLayer");
 
-constexpr float kRight = 1, kLeft = -1;
 constexpr float kSecondsBeforeHouse = 12;
 constexpr float kLowestSwim = 300;
-/// Far enough to the side to be off the screen.
-constexpr Point kOffstage{1000, 0};
 
 constexpr const char* kSwimmers[] = {"fish1", "fish2", "fish3", "jelly_fish", "shark", "turtle"};
 
@@ -26,30 +21,22 @@ struct Visitor {
     float heading;
     const char* line;
 };
-constexpr Visitor kVisitors[] = {{"fish1", kRight, "I want ice cream."},
-                                 {"fish2", kLeft, " I want ice cream, too."},
-                                 {"fish3", kLeft, "Wow, Ice Cream."},
-                                 {"turtle", kRight, "I want ice cream."}};
-
-float headingOf(const FishNode* creature) {
-    return -creature->scaleX();
-}
-
-void setHeading(FishNode* creature, float heading) {
-    creature->setScale(-heading, 1);
-}
+constexpr Visitor kVisitors[] = {{"fish1", FishNode::kRight, "I want ice cream."},
+                                 {"fish2", FishNode::kLeft, " I want ice cream, too."},
+                                 {"fish3", FishNode::kLeft, "Wow, Ice Cream."},
+                                 {"turtle", FishNode::kRight, "I want ice cream."}};
 
 /// Across the screen, and back at another height.
 Action patrol(FishNode* swimmer, float seconds) {
     const auto pass = [=](float heading) {
         const Action turn = call([=] {
-            const int rise = randomInt(0, static_cast<int>(0.6f * screenSize().height) - 1);
-            swimmer->setPosition({swimmer->position().x, kLowestSwim + static_cast<float>(rise)});
-            setHeading(swimmer, -heading);
+            const float rise = randomUpTo(static_cast<int>(0.6f * screenSize().height) - 1);
+            swimmer->setPosition({swimmer->position().x, kLowestSwim + rise});
+            swimmer->setHeading(-heading);
         });
         return sequence(swimmer->speaking(), moveBy(seconds, {(screenSize().width + 600) * heading, 0}), turn);
     };
-    return forever(sequence(pass(headingOf(swimmer)), pass(-headingOf(swimmer))));
+    return forever(sequence(pass(swimmer->heading()), pass(-swimmer->heading())));
 }
 
 } // namespace
@@ -79,22 +66,20 @@ void CrossLayer::showMoreFish() {
         swimmer->setTag(i);
         swimmer->setPosition(
             {goesRight ? -400 : screen.width + 400, kLowestSwim + std::floor(0.1f * screen.height * lane)});
-        setHeading(swimmer, goesRight ? kRight : kLeft);
+        swimmer->setHeading(goesRight ? FishNode::kRight : FishNode::kLeft);
         swimmer->run(patrol(swimmer, 6 + 0.6f * lane));
     }
 
     FishNode* shell = addCreature("shell");
-    placeOver(shell, node("shell"), kOffstage);
+    placeOver(shell, node("shell"), kOffRight);
     playEffect(kFlyInSound);
-    shell->run(moveBy(1, -kOffstage));
+    shell->run(moveBy(1, kOffLeft));
     ActionHelper::delayFunc(kSecondsBeforeHouse, this, [this] { showHouse(); });
 }
 
 void CrossLayer::showHouse() {
-    ripple(node<Sprite>("selkara"), 20, 30);
-    springIn(node("house"), kShowTop, [this] {
-        node("house_shadow")->setVisible(true);
-        node("house_shadow")->setZ(-1);
+    addNodeAction(node<Sprite>("selkara"), {.waves = 20, .amplitude = 30});
+    dropHouse(*studioLayer, [this] {
         sendSwimmersAway();
         ActionHelper::delayFunc(2, this, [this] { showFishTitle(); });
     });
@@ -103,17 +88,17 @@ void CrossLayer::showHouse() {
 void CrossLayer::sendSwimmersAway() {
     for (FishNode* swimmer : std::exchange(swimmers_, {})) {
         swimmer->stopActions();
-        swimmer->run(repeat(2, moveBy(1, {screenSize().width * headingOf(swimmer), 0})));
+        swimmer->run(repeat(2, moveBy(1, {screenSize().width * swimmer->heading(), 0})));
     }
 }
 
 void CrossLayer::showFishTitle() {
     for (int i = 0; i < std::ssize(kVisitors); ++i) {
-        const Point approach = kOffstage * kVisitors[i].heading;
+        const Point approach = kOffRight * kVisitors[i].heading;
         const auto turn = static_cast<float>(i);
         FishNode* visitor = addCreature(kVisitors[i].name);
         visitor->setTag(i);
-        setHeading(visitor, kVisitors[i].heading);
+        visitor->setHeading(kVisitors[i].heading);
         placeOver(visitor, node(filledIn("%s_bg", kVisitors[i].name)), -approach);
         visitor->run(sequence(delay(0.3f * turn), moveBy(1, approach), visitor->speaking(), delay(1.5f + 0.5f * turn),
                               call([this, visitor] { showCloud(visitor); })));
@@ -138,7 +123,7 @@ void CrossLayer::scaleHouse() {
 }
 
 void CrossLayer::openDoor() {
-    playEffect("sound/gear_01.mp3");
+    playEffect(kGearSound);
     node("signboard")
         ->run(sequence(rotateTo(1, -38), changePicture("layoutdata/PNG/interim/signboard0.png"), rotateTo(1, 0)));
     Node* sign = node("icecream");
@@ -153,16 +138,11 @@ void CrossLayer::swingDoor() {
                                changePicture("layoutdata/PNG/interim/door2.png"),
                                call([sparkles] { showAndRestart(sparkles); }), sound(kSparkleSound), delay(2),
                                call([sparkles] { sparkles->stop(); }), delay(1),
-                               call([] { goToScene("GetNeedLayer", SceneChange::fade); })));
+                               goingTo("GetNeedLayer", SceneChange::fade)));
 }
 
 void CrossLayer::addCompoent() {
-    Node* bowl = node("bowl");
-    TouchMoveComponent* drag = bowl->addComponent(TouchMoveComponent::create());
-    drag->setMoveType(kMoveBackIfMissed);
-    drag->setTarget(ZKRect::create(NodalHelper::getNodeRectInWorld(bowl)));
-    drag->addListners(ComponentTouchBegan, [this] { stopPrompt(); });
-    drag->addListners(ComponentTouchCancle, [this] { stopPrompt(); });
+    TouchMoveComponent* drag = makeDraggable(node("bowl"), {.type = kMoveBackIfMissed, .targets = {"bowl"}});
     drag->addListners(ComponentTouchEnd, [drag] { drag->setEnabled(false); });
 }
 

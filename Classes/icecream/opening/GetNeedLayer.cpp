@@ -15,7 +15,6 @@ namespace {
 const SceneRegistration<GetNeedLayer> kRegistration("GetNeedLayer");
 
 constexpr const char* kVisitCounterKey = "GetNeedLayer";
-constexpr float kSwimInDistance = 1000;
 
 struct Customer {
     const char* name;
@@ -77,10 +76,10 @@ void GetNeedLayer::showRightClock() {
 }
 
 void GetNeedLayer::bringIn(const Visit& visit) {
-    const Point approach{visit.isFromLeft ? kSwimInDistance : -kSwimInDistance, 0};
+    const Point approach = visit.isFromLeft ? kOffRight : kOffLeft;
     FishNode* visitor = node("layout")->add(FishNode::create(visit.customer.name), -1);
     visitor->setName(visit.customer.name);
-    visitor->setScale(visit.isFromLeft ? -1 : 1, 1);
+    visitor->setHeading(visit.isFromLeft ? FishNode::kRight : FishNode::kLeft);
     placeOver(visitor, node(visit.place()), visit.customer.shift - approach);
     visitor->swim();
     playEffect(kSwoopSound);

@@ -3,7 +3,6 @@
 #include "Classes/common/SoundPlayer.h"
 #include "Classes/common/ads/AdsManager.h"
 #include "Classes/icecream/Effects.h"
-#include "Classes/icecream/LayoutNodes.h"
 #include "Classes/icecream/SceneChain.h"
 #include "Classes/icecream/opening/Scenery.h"
 
@@ -13,8 +12,7 @@ namespace {
 const RegistHelp kListed("HomeLayer", HomeLayer::create);
 
 constexpr int kButtonZ = 20;
-constexpr int kRippleWaves = 15;
-constexpr float kRippleAmplitude = 10;
+constexpr Ripples::Strength kGentleCurrent{.waves = 15, .amplitude = 10};
 constexpr float kRestSeconds = 0.2f;
 
 Action wandering(Point there, Point back) {
@@ -23,19 +21,13 @@ Action wandering(Point there, Point back) {
 
 } // namespace
 
-Node* HomeLayer::node(std::string_view name) const {
-    return nodeIn(*studioLayer, name);
-}
-
 void HomeLayer::init() {
     BaseHomeLayer::init();
     nextLayerName = "CrossLayer";
     studioLayer = add(StudioLayer::create("HomeLayer.csb"));
-    for (const char* name : {"logo", "btn_play", "btn_more", "shell", "fish1", "fish2", "house", "turtle", "selkara"}) {
-        node(name)->setVisible(false);
-    }
+    hideNodes({"logo", "btn_play", "btn_more", "shell", "fish1", "fish2", "house", "turtle", "selkara"});
     for (const char* name : {"waterplants", "waterplants2", "waterplants1", "selkara_h"}) {
-        ripple(nodeIn<Sprite>(*studioLayer, name), kRippleWaves, kRippleAmplitude);
+        addNodeAction(node<Sprite>(name), kGentleCurrent);
     }
     enlivenHouse(*studioLayer);
 }
@@ -63,18 +55,14 @@ void HomeLayer::showAdsCallBack() {
 }
 
 void HomeLayer::showSlime() {
-    springIn(node("house"), kShowTop, [this] { showSelkara(); });
+    dropHouse(*studioLayer, [this] { showSelkara(); });
 }
 
 void HomeLayer::showSelkara() {
-    node("house_shadow")->setVisible(true);
-    node("house_shadow")->setZ(-1);
     node("hand")->setZ(-1);
     arcIn(node("selkara"), [this] { showSpoon(); });
     // Her whoosh serves for the shell too.
-    Node* shell = node("shell");
-    shell->setVisible(true);
-    ActionHelper::showBezier(shell, shell->position(), kShowRight, nullptr, 1.25f);
+    arcInQuietly(node("shell"));
 }
 
 void HomeLayer::showSpoon() {
@@ -93,11 +81,8 @@ void HomeLayer::showPlate() {
 }
 
 void HomeLayer::showLogo() {
-    Node* logo = node("logo");
-    logo->setVisible(true);
     playEffect(kSwoopSound);
-    ActionHelper::showEaseElastic(
-        logo, logo->position(), kShowTop, [this] { showUI(); }, 0.9f);
+    springInQuietly(node("logo"), kShowTop, [this] { showUI(); });
     startIdling();
 }
 

@@ -2,11 +2,12 @@
 
 #include "Classes/common/helpers/ActionHelper.h"
 #include "Classes/common/screens/BaseHomeLayer.h"
+#include "Classes/icecream/LayoutNodes.h"
 
 namespace vortland {
 
 /// The home screen: the house and its regulars arrive one after another, and then the play button.
-class HomeLayer final : public BaseHomeLayer {
+class HomeLayer final : public WithLayout<BaseHomeLayer> {
 public:
     static HomeLayer* create() { return make<HomeLayer>(); }
 
@@ -29,7 +30,6 @@ private:
     void startIdling();
     void showUI();
 
-    Node* node(std::string_view name) const;
     /// The creature flies in, and can be tapped from then on.
     void bringIn(std::string_view creature, ShowDirection from, std::function<void()> next = {});
     /// Makes the node answer a tap with a squash.

@@ -1,7 +1,6 @@
 #include "Classes/icecream/opening/LoadingLayer.h"
 
 #include "Classes/icecream/Effects.h"
-#include "Classes/icecream/LayoutNodes.h"
 #include "Classes/icecream/SceneChain.h"
 #include "Classes/icecream/opening/HomeLayer.h"
 
@@ -33,9 +32,9 @@ void popUp(Node* food, int column) {
 void LoadingLayer::init() {
     BaseStepLayer::init();
     studioLayer = add(StudioLayer::create("loading_android/LoadingScene.csb"));
-    for (Node* child : nodeIn(*studioLayer, "optionlayer")->children()) child->setVisible(false);
+    for (Node* child : node("optionlayer")->children()) child->setVisible(false);
 
-    Node* tent = nodeIn(*studioLayer, "tent");
+    Node* tent = node("tent");
     tent->setScale(1, 0);
     tent->setVisible(true);
     tent->run(sequence(eased(ease::backOut, scaleTo(0.5f, 1)), call([this] { showGirl(); })));
@@ -44,7 +43,7 @@ void LoadingLayer::init() {
 
 void LoadingLayer::showGirl() {
     playEffect(kFlyInSound);
-    Node* girl = nodeIn(*studioLayer, "girl");
+    Node* girl = node("girl");
     const Point home = girl->position();
     girl->setVisible(true);
     girl->setPosition(home + Point{200, 60});
@@ -57,11 +56,11 @@ void LoadingLayer::showFood() {
     float wait = 0;
     for (const char* kind : kFoodRows) {
         ActionHelper::delayFunc(wait, this, [this, kind] {
-            for (int i = 0; i < kFoodsInRow; ++i) popUp(nodeIn(*studioLayer, filledIn("%s%d", kind, i)), i);
+            for (int i = 0; i < kFoodsInRow; ++i) popUp(node(filledIn("%s%d", kind, i)), i);
         });
         wait += kSecondsBetweenRows;
     }
-    Node* logo = nodeIn(*studioLayer, "logo");
+    Node* logo = node("logo");
     logo->setVisible(true);
     logo->setOpacity(0);
     logo->run(fadeIn(0.5f));

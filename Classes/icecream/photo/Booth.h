@@ -9,14 +9,10 @@ namespace vortland {
 constexpr ClipStyle kInsideMask{.alphaThreshold = 0.01f};
 
 /// What the two screens of the photo booth share. They take turns in one scene, pushed over the group photo.
-class Booth : public BaseStepLayer {
+class Booth : public WithLayout<BaseStepLayer> {
 protected:
     /// Loads the layout, and lays a clip behind it whose mask lies in the layout's frame.
     void build(const char* layout, const char* mask, ClipStyle style);
-    template <class T = Node>
-    T* node(std::string_view name) const {
-        return nodeIn<T>(*studioLayer, name);
-    }
     /// The frame round the picture.
     Node* frame() const { return node("take_photo_bg_1"); }
     /// The layout's own stays hidden, since the clip has to lie between it and the frame.

@@ -21,7 +21,7 @@ bool CamerSprite::onTouchBegan(const Touch& touch) {
 void CamerSprite::onTouchMoved(const Touch& touch) {
     const auto change = fingers_.move(touch);
     if (!change) return;
-    if (fingers_.count() == 1) return moveWithin(moveRect_, change->step);
+    if (fingers_.count() == 1) return move(change->step);
 
     logTrace("ro=={:f},dis=={:f}", radians(change->turn) * change->stretch, change->stretch);
     const Point pivot = centerPoint_.value_or(fingers_.midpoint());

@@ -24,6 +24,7 @@ private:
     void onTouchEnded(const Touch& touch) override { fingers_.drop(touch); }
     void onTouchCancle(const Touch& touch) override { fingers_.drop(touch); }
 
+    void move(Point step) { moveWithin(moveRect_, step); }
     void rote(float angle) { setRotation(rotation() + angle); }
     void scale(float stretch);
 

@@ -37,6 +37,7 @@ void PeopleData::setCamerPeople(int slot) {
 void PeopleData::beginVisit() {
     const int offset = store().getInt(kSlotOffsetKey, kSlotsPerVisit);
     store().setInt(kSlotOffsetKey, advanced(offset, kSlotsPerVisit));
+    store().commit();
     setCamerPeople(advanced(getCamerPeopele(), offset));
 }
 

@@ -1,15 +1,12 @@
 #include "Classes/icecream/photo/TakePhotoLayer.h"
 
-#include "Classes/common/components/TouchMoveComponent.h"
 #include "Classes/icecream/Effects.h"
 #include "Classes/icecream/FoodData.h"
-#include "Classes/icecream/SceneChain.h"
 #include "Classes/icecream/creatures/FishNode.h"
 #include "Classes/icecream/photo/Booth.h"
 #include "Classes/icecream/photo/CamerLayer.h"
 #include "Classes/icecream/photo/PeopleData.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/scene/Director.h"
 
 #include <algorithm>
@@ -22,7 +19,7 @@ const SceneRegistration<TakePhotoLayer> kRegistration("TakePhotoLayer");
 /// The way that the creature of each slot swims in: 1 is rightwards.
 constexpr float kHeadings[] = {1, -1, 1, -1, -1, -1, 1, 1};
 constexpr int kSlots = std::ssize(kHeadings);
-constexpr float kSwimInDistance = 1000;
+
 constexpr float kSecondsBetweenGuests = 0.5f;
 constexpr int kBodyZ = 100;
 constexpr const char* kFaceName = "ClippingNode";
@@ -75,10 +72,10 @@ void TakePhotoLayer::showFish() {
 void TakePhotoLayer::bringToSlot(const std::string& creature, int slot, bool isLast) {
     Node* place = node(filledIn("temp_pos%d", slot + 1));
     if (creature == "selkara") place->setPosition({place->position().x, centreFor(place).y});
-    const Point approach{kHeadings[slot] * kSwimInDistance, 0};
+    const Point approach = kOffRight * kHeadings[slot];
     FishNode* guest = place->addAt(FishNode::create(creature), place->size().centre() - approach, -1);
     guest->setName(creature);
-    guest->setScale(-kHeadings[slot], 1);
+    guest->setHeading(kHeadings[slot]);
     guest->swim();
     playEffect(kFlyInSound);
     const auto settle = [this, place, isLast] {
@@ -95,19 +92,15 @@ void TakePhotoLayer::strew(const std::string& creature) {
     Node* place = model->parent()->add(Node::create());
     place->setSize(model->size());
     place->setAnchor(model->anchor());
-    const Point anywhere{static_cast<float>(randomInt(100, 599)), static_cast<float>(randomInt(100, 699))};
+    const Point anywhere{100 + randomUpTo(499), 100 + randomUpTo(599)};
     place->setPosition(NodalHelper::getNodePosLocation(place, anywhere));
     addAtCentre(place, FishNode::create(creature))->setName(creature);
     addMoveCompoent(place);
 }
 
 void TakePhotoLayer::addMoveCompoent(Node* guest) {
-    TouchMoveComponent* drag = guest->addComponent(TouchMoveComponent::create());
-    drag->setBrintTop(false);
-    drag->addListners(ComponentTouchBegan, [this] {
-        stopPrompt();
-        isMoved_ = false;
-    });
+    TouchMoveComponent* drag = makeDraggable(guest, {.type = kMoveFree, .raised = false});
+    drag->addListners(ComponentTouchBegan, [this] { isMoved_ = false; });
     drag->addListners(ComponentTouchMove, [this, guest] {
         NodalHelper::nodeMoveLimit(guest, NodalHelper::getNodePosLocation(guest, {0, 100}),
                                    NodalHelper::getNodePosLocation(guest, screenSize().at(1, 1) - Point{50, 50}));
@@ -157,7 +150,7 @@ void TakePhotoLayer::changeHead(Sprite* face) {
 
     head->add(framed(face, head->size()), 1);
     addBurst(head, "particles/fullScreen/flowerStar.plist", 10);
-    playEffect("sound/win.mp3");
+    playEffect(kWinSound);
 }
 
 void TakePhotoLayer::touchEnd(Widget* widget) {
@@ -167,8 +160,12 @@ void TakePhotoLayer::touchEnd(Widget* widget) {
     btnEnable_ = false;
     putOutOfSight(widget);
     playEffect(StudioLayer::generalBtnSound);
-    showHearts(5, 15);
-    ActionHelper::delayFunc(4, this, [] { goToScene("GetNeedLayer", SceneChange::fade); });
+    showManyHearts();
+    ActionHelper::delayFunc(4, this, goToGetNeed);
+}
+
+void TakePhotoLayer::goToGetNeed() {
+    goToScene("GetNeedLayer", SceneChange::fade);
 }
 
 } // namespace vortland

@@ -27,6 +27,7 @@ private:
     void onBodyTouched();
     void changeBody();
     void changeHead(Sprite* face);
+    static void goToGetNeed();
 
     bool btnEnable_ = true;
     /// The creature being touched has been dragged.
