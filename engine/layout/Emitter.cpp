@@ -101,7 +101,7 @@ void Emitter::emit(int count) {
 }
 
 void Emitter::draw(Canvas& canvas, const Pen& pen) {
-    // Picture by picture: nobody sees the order within a cloud, and mixing them would switch textures at every particle.
+    // Nobody sees the order within a cloud, and mixing the pictures would switch textures at every particle.
     for (std::size_t picture = 0; picture < pictures_.size(); ++picture) drawParticlesOf(picture, canvas, pen);
 }
 
