@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include <dlfcn.h>
+#include <langinfo.h>
 
 #ifdef __SANITIZE_ADDRESS__
 // The virtual machine raises and handles segmentation faults as part of its normal work, and never frees itself.
@@ -41,9 +42,6 @@ constexpr std::array kOptions{
     "-Xmx128m",
     // The machine would otherwise fence the game thread's stack in at a megabyte.
     "-Xss8m",
-    // File names are UTF-8, whatever the locale says.
-    "-Dsun.jnu.encoding=UTF-8",
-    "-Dfile.encoding=UTF-8",
 };
 
 /// Under JAVA_HOME if there is one there, or else in the kit that the program was built with.
@@ -71,6 +69,12 @@ void* openMachineLibrary() {
     return length;
 }
 
+/// The machine takes the encoding of file names from the locale, and no option overrides that.
+void ensureUtf8Locale() {
+    const bool isUtf8 = std::setlocale(LC_ALL, "") && nl_langinfo(CODESET) == std::string_view("UTF-8");
+    if (!isUtf8) setenv("LC_ALL", "C.UTF-8", 1);
+}
+
 Outcome createMachine(const JavaSetup& setup) {
     std::string classPath = "-Djava.class.path=";
     for (const fs::path& jar : setup.classPath) {
@@ -93,6 +97,7 @@ Outcome createMachine(const JavaSetup& setup) {
     JavaVMInitArgs arguments{JNI_VERSION_1_8, static_cast<jint>(options.size()), options.data(), JNI_FALSE};
     JavaVM* machine = nullptr;
     void* env = nullptr;
+    ensureUtf8Locale();
     const jint status = create(&machine, &env, &arguments);
     // The machine adopts the user's locale for the whole process, which would change how numbers are read.
     std::setlocale(LC_NUMERIC, "C");
